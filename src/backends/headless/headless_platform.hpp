@@ -1,0 +1,84 @@
+// A deterministic platform: a virtual clock, sounds recorded by name, offscreen rendering.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/platform.hpp"
+
+struct SDL_Surface;
+
+namespace backends {
+
+class RecordingAudio : public engine::Audio {
+public:
+    void play(const std::string& sound) override { started.push_back(sound); }
+    engine::SoundHandle loop(const std::string& sound, double, int) override {
+        started.push_back(sound);
+        playing_loop = sound;
+        return ++last_handle;
+    }
+    void stop(engine::SoundHandle h) override {
+        if (h != engine::kIdleSound && h == last_handle) playing_loop.clear();
+    }
+    void set_volume(double v) override { volume_ = v; }
+    double volume() const override { return volume_; }
+
+    std::vector<std::string> started;
+    std::string playing_loop;
+    engine::SoundHandle last_handle = 0;
+
+private:
+    double volume_ = 1;
+};
+
+struct HeadlessOptions {
+    std::string cpu = "x86_64";
+    std::filesystem::path data_dir, store_dir;
+};
+
+class HeadlessPlatform : public engine::Platform {
+public:
+    explicit HeadlessPlatform(HeadlessOptions opt);
+    ~HeadlessPlatform() override;
+
+    void set_frame_rate(double fps) override { fps_ = fps; }
+    double frame_rate() const override { return fps_; }
+    engine::Audio& audio() override { return audio_; }
+    std::string cpu_family() const override { return opt_.cpu; }
+    void open_url(const std::string& url) override { urls.push_back(url); }
+    double random() override;
+    void quit() override { quit_requested = true; }
+    void on_app_event(std::function<void(engine::AppEvent)> h) override { app_event_ = std::move(h); }
+    const std::filesystem::path& data_dir() const override { return opt_.data_dir; }
+    const std::filesystem::path& store_dir() const override { return opt_.store_dir; }
+    SDL_Renderer* renderer() override { return renderer_; }
+    double texture_scale() const override { return 1.0; }
+
+    void send(engine::AppEvent e) {
+        if (app_event_) app_event_(e);
+    }
+    // Replays these values from now on, cycling; empty: a fixed-seed generator.
+    void set_random(std::vector<double> values) {
+        random_values_ = std::move(values);
+        random_index_ = 0;
+    }
+    SDL_Surface* surface() { return surface_; }
+
+    RecordingAudio audio_;
+    std::vector<std::string> urls;
+    bool quit_requested = false;
+
+private:
+    HeadlessOptions opt_;
+    double fps_ = 30;
+    std::function<void(engine::AppEvent)> app_event_;
+    std::vector<double> random_values_;
+    std::size_t random_index_ = 0;
+    std::uint64_t seed_ = 0x9E3779B97F4A7C15ull;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+};
+
+}  // namespace backends

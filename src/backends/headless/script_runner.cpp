@@ -1,0 +1,369 @@
+#include "backends/headless/script_runner.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/display/clip.hpp"
+#include "engine/display/text_field.hpp"
+
+namespace backends {
+
+namespace {
+
+std::vector<std::string> split(const std::string& s) {
+    std::istringstream in(s);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+// The text after the first `skip` words, as written.
+std::string rest_after(const std::string& line, int skip) {
+    std::size_t i = 0;
+    for (int k = 0; k < skip; ++k) {
+        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+        while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+    }
+    while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+    std::string r = line.substr(i);
+    while (!r.empty() && std::isspace(static_cast<unsigned char>(r.back()))) r.pop_back();
+    return r;
+}
+
+std::string escape(const std::string& s) {
+    std::string out;
+    for (char c : s) out += c == '\n' ? std::string("\\n") : std::string(1, c);
+    return out;
+}
+
+std::string join(const std::vector<std::string>& v) {
+    std::string out;
+    for (const auto& s : v) out += (out.empty() ? "" : " ") + s;
+    return out;
+}
+
+std::optional<double> number(const std::string& s) {
+    try {
+        std::size_t used = 0;
+        const double v = std::stod(s, &used);
+        if (used == s.size()) return v;
+    } catch (...) {
+    }
+    return std::nullopt;
+}
+
+std::string fmt(double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+}
+
+std::optional<std::string> differs(const std::string& what, const std::string& want,
+                                    const std::string& got) {
+    if (want == got) return std::nullopt;
+    return "expected " + what + (what.empty() ? "" : " ") + want + ", got " + got;
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(engine::SessionFactory factory, HeadlessOptions options)
+    : factory_(std::move(factory)), options_(std::move(options)) {}
+
+ScriptRunner::~ScriptRunner() {
+    renderer_.reset();
+    session_.reset();
+    platform_.reset();
+}
+
+void ScriptRunner::start() {
+    renderer_.reset();
+    session_.reset();
+    platform_ = std::make_unique<HeadlessPlatform>(options_);
+    session_ = factory_(*platform_);
+    renderer_ = std::make_unique<engine::Renderer>(platform_->renderer(),
+                                                   options_.data_dir / "fonts");
+    since_frame_ = 0;
+    sounds_seen_ = 0;
+    // Start-up runs its steps on frames of their own until the title is up.
+    for (int guard = 0; guard < 100 && !session_->ready(); ++guard) {
+        session_->app().loader().wait_idle();
+        session_->app().frame(1.0 / std::max(platform_->frame_rate(), 0.01));
+    }
+}
+
+void ScriptRunner::advance(double seconds) {
+    if (!running()) return;
+    double total = since_frame_ + seconds;
+    for (;;) {
+        const double interval = 1.0 / platform_->frame_rate();
+        if (total + 1e-9 < interval) break;
+        total -= interval;
+        // Loads finish by the next frame, so runs are the same on every machine.
+        session_->app().loader().wait_idle();
+        session_->app().frame(interval);
+        if (!running()) break;
+    }
+    since_frame_ = std::max(0.0, total);
+}
+
+int ScriptRunner::run_file(const std::filesystem::path& script) {
+    std::ifstream in(script);
+    if (!in) {
+        std::printf("%s: cannot read the script\n", script.c_str());
+        return 1;
+    }
+    start();
+    std::string line;
+    int n = 0, count = 0;
+    while (std::getline(in, line)) {
+        ++n;
+        const auto words = split(line);
+        if (words.empty() || words[0][0] == '#') continue;
+        ++count;
+        if (auto err = run_line(line)) {
+            std::printf("%s:%d: %s\n", script.c_str(), n, err->c_str());
+            return 1;
+        }
+    }
+    std::printf("ok %d lines\n", count);
+    return 0;
+}
+
+engine::DisplayObject* ScriptRunner::object(const std::string& name) const {
+    auto& stage = session_->app().stage();
+    if (auto* o = stage.find_visible(name)) return o;
+    return stage.root().find_opt(name);
+}
+
+std::optional<std::string> ScriptRunner::tap_at(double x, double y) {
+    advance(std::min(1.0 / platform_->frame_rate(), 1.0 / 15));
+    if (!running()) return "the app is not running";
+    session_->app().stage().tap(x, y);
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::tap_object(const std::string& name) {
+    if (!running()) return "the app is not running";
+    auto* o = session_->app().stage().find_visible(name);
+    if (!o || !o->effectively_visible()) return "no visible object named " + name;
+    auto c = engine::Stage::painted_centre(*o);
+    if (!c) return "nothing of " + name + " is painted";
+    return tap_at(c->x, c->y);
+}
+
+std::optional<std::string> ScriptRunner::select_item(const std::string& item) {
+    const auto& probe = session_->probe();
+    const auto inv = probe.inventory();
+    const auto want = std::find(inv.begin(), inv.end(), item);
+    if (want == inv.end()) return "expected " + item + " in the inventory, got " + join(inv);
+    for (std::size_t guard = 0; guard <= inv.size() + 1; ++guard) {
+        const std::string shown = probe.bar_frame_label();
+        if (shown == item) return tap_object("hs_Inventory");
+        const auto at = std::find(inv.begin(), inv.end(), shown);
+        const bool up = at == inv.end() || at > want;
+        if (auto err = tap_object(up ? "hs_InvScrollUp" : "hs_InvScrollDown")) return err;
+    }
+    return "could not scroll the bar to " + item;
+}
+
+void ScriptRunner::render() {
+    renderer_->render(session_->app().stage(), 960, 540);
+}
+
+bool ScriptRunner::screenshot(const std::filesystem::path& file) {
+    if (!session_) return false;
+    render();
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    return IMG_SavePNG(platform_->surface(), file.c_str()) == 0;
+}
+
+std::optional<std::string> ScriptRunner::run_line(const std::string& line) {
+    const auto w = split(line);
+    const std::string& cmd = w[0];
+    auto need = [&](std::size_t n) -> std::optional<std::string> {
+        if (w.size() < n) return "expected " + std::to_string(n - 1) + " arguments to " + cmd;
+        return std::nullopt;
+    };
+    if (cmd == "restart") {
+        start();
+        return std::nullopt;
+    }
+    if (cmd == "expect") {
+        if (auto e = need(2)) return e;
+        if (w[1] == "running") return differs("running", w.size() > 2 ? w[2] : "", running() ? "yes" : "no");
+        if (!running()) return "the app is not running";
+        return expect(w, line);
+    }
+    if (!running()) return "the app is not running";
+    if (cmd == "tap") {
+        if (auto e = need(2)) return e;
+        const int n = w.size() > 2 ? std::max(1, std::atoi(w[2].c_str())) : 1;
+        for (int i = 0; i < n; ++i)
+            if (auto err = tap_object(w[1])) return err;
+        return std::nullopt;
+    }
+    if (cmd == "tap-at") {
+        if (auto e = need(3)) return e;
+        const auto x = number(w[1]), y = number(w[2]);
+        if (!x || !y) return "expected two numbers after tap-at";
+        return tap_at(*x, *y);
+    }
+    if (cmd == "tap-panel") {
+        const auto panels = session_->probe().panels();
+        if (panels.empty()) return "expected an open panel, got none";
+        auto c = engine::Stage::painted_centre(*panels.back().object);
+        if (!c) return "the topmost panel is not painted";
+        return tap_at(c->x, c->y);
+    }
+    if (cmd == "select") {
+        if (auto e = need(2)) return e;
+        return select_item(w[1]);
+    }
+    if (cmd == "wait") {
+        if (auto e = need(2)) return e;
+        const auto s = number(w[1]);
+        if (!s || *s < 0) return "expected seconds after wait";
+        advance(*s);
+        return std::nullopt;
+    }
+    if (cmd == "random") {
+        std::vector<double> v;
+        for (std::size_t i = 1; i < w.size(); ++i) {
+            const auto u = number(w[i]);
+            if (!u || *u < 0 || *u >= 1) return "expected values in [0, 1), got " + w[i];
+            v.push_back(*u);
+        }
+        platform_->set_random(std::move(v));
+        return std::nullopt;
+    }
+    if (cmd == "activate" || cmd == "deactivate" || cmd == "key") {
+        platform_->send(cmd == "activate"     ? engine::AppEvent::Activate
+                        : cmd == "deactivate" ? engine::AppEvent::Deactivate
+                                              : engine::AppEvent::Key);
+        return std::nullopt;
+    }
+    if (cmd == "screenshot") {
+        if (auto e = need(2)) return e;
+        if (!screenshot(w[1])) return "could not write " + w[1];
+        return std::nullopt;
+    }
+    return "unknown command " + cmd;
+}
+
+std::optional<std::string> ScriptRunner::expect(const std::vector<std::string>& w,
+                                                const std::string& line) {
+    const auto& probe = session_->probe();
+    const std::string& what = w[1];
+    auto arg = [&](std::size_t i) { return i < w.size() ? w[i] : std::string(); };
+    auto close = [&](const std::string& name, double want, double got) -> std::optional<std::string> {
+        if (std::fabs(want - got) <= 0.001) return std::nullopt;
+        return "expected " + name + " " + fmt(want) + ", got " + fmt(got);
+    };
+    auto num = [&](std::size_t i) { return number(arg(i)).value_or(NAN); };
+
+    if (what == "scene") return differs("scene", arg(2), probe.shown_scene());
+    if (what == "current_scene") return differs("current_scene", arg(2), probe.recorded_scene());
+    if (what == "item" || what == "puzzle") {
+        const auto st = what == "item" ? probe.item_word(arg(2)) : probe.puzzle_word(arg(2));
+        if (!st) return "no " + what + " named " + arg(2) + " in the game's tables";
+        return differs(what + " " + arg(2), arg(3), *st);
+    }
+    if (what == "inventory") {
+        std::vector<std::string> want(w.begin() + 2, w.end());
+        const auto got = probe.inventory();
+        if (want == got) return std::nullopt;
+        return "expected inventory [" + join(want) + "], got [" + join(got) + "]";
+    }
+    if (what == "selected") return differs("selected", arg(2), probe.selected());
+    if (what == "bar") {
+        if (auto e = differs("bar frame", arg(2), probe.bar_frame_label())) return e;
+        const std::string name = arg(2) == "empty" ? "empty" : probe.display_name(arg(2)).value_or("?");
+        return differs("bar label", name, probe.bar_text());
+    }
+    if (what == "panels") {
+        return differs("panels", arg(2), std::to_string(probe.panels().size()));
+    }
+    if (what == "message" || what == "pickup") {
+        const auto panels = probe.panels();
+        if (panels.empty()) return "expected a " + what + " panel, got no panel";
+        const auto& top = panels.back();
+        if (what == "message") {
+            const auto text = probe.message_text(arg(2));
+            if (!text) return "no message named " + arg(2);
+            if (!top.is_message) return "expected message " + arg(2) + ", got pick-up panel " + top.content;
+            return differs("message", escape(*text), escape(top.content));
+        }
+        if (top.is_message) return "expected pick-up panel " + arg(2) + ", got message \"" + escape(top.content) + "\"";
+        return differs("pickup", arg(2), top.content);
+    }
+    if (what == "visible") {
+        auto* o = session_->app().stage().find_visible(arg(2));
+        const bool vis = o && o->effectively_visible();
+        return differs("visible " + arg(2), arg(3), vis ? "yes" : "no");
+    }
+    if (what == "fps") return close("fps", num(2), platform_->frame_rate());
+    if (what == "volume") return close("volume", num(2), platform_->audio().volume());
+    if (what == "sounds") {
+        const auto& all = platform_->audio_.started;
+        std::vector<std::string> got(all.begin() + static_cast<std::ptrdiff_t>(sounds_seen_), all.end());
+        sounds_seen_ = all.size();
+        std::vector<std::string> want(w.begin() + 2, w.end());
+        if (want == got) return std::nullopt;
+        return "expected sounds [" + join(want) + "], got [" + join(got) + "]";
+    }
+    if (what == "url") {
+        const std::string got = platform_->urls.empty() ? "none" : platform_->urls.back();
+        return differs("url", arg(2).empty() ? "none" : arg(2), got);
+    }
+    if (what == "saved" || what == "saved_scene") {
+        std::ifstream in(options_.store_dir / "KQRD2.json");
+        nlohmann::json doc;
+        if (in) doc = nlohmann::json::parse(in, nullptr, false);
+        const bool ok = doc.is_object();
+        if (what == "saved") return differs("saved", arg(2), ok && doc.contains("save_game_state") ? "yes" : "no");
+        std::string got = "none";
+        if (ok && doc.contains("save_current_scene") && doc["save_current_scene"].is_string())
+            got = doc["save_current_scene"].get<std::string>();
+        return differs("saved_scene", arg(2), got);
+    }
+    // Questions about one object on the display.
+    const std::string name = arg(2);
+    static const std::vector<std::string> object_checks = {"frame", "label", "pos", "x", "y",
+                                                           "rotation", "alpha", "scale", "text"};
+    if (std::find(object_checks.begin(), object_checks.end(), what) == object_checks.end())
+        return "unknown expectation " + what;
+    engine::DisplayObject* o = object(name);
+    if (!o) return "no visible object named " + name;
+    if (what == "text") {
+        auto* t = dynamic_cast<engine::TextField*>(o);
+        if (!t) return name + " is not a text field";
+        return differs("text", rest_after(line, 3), escape(t->text()));
+    }
+    if (what == "frame" || what == "label") {
+        auto* c = dynamic_cast<engine::Clip*>(o);
+        if (!c) return name + " is not a clip";
+        if (what == "frame") return differs("frame", arg(3), std::to_string(c->current_frame()));
+        return differs("label", arg(3), c->current_label());
+    }
+    if (what == "pos") {
+        if (auto e = close("x", num(3), o->x())) return e;
+        return close("y", num(4), o->y());
+    }
+    if (what == "x") return close("x", num(3), o->x());
+    if (what == "y") return close("y", num(3), o->y());
+    if (what == "rotation") return close("rotation", num(3), o->rotation());
+    if (what == "alpha") return close("alpha", num(3), o->alpha());
+    if (auto e = close("scaleX", num(3), o->scale_x())) return e;
+    return close("scaleY", num(3), o->scale_y());
+}
+
+}  // namespace backends

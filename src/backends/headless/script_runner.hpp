@@ -1,0 +1,51 @@
+// Runs a play script: real taps on the real display tree, on a virtual clock.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backends/headless/headless_platform.hpp"
+#include "engine/app/session.hpp"
+#include "engine/display/renderer.hpp"
+
+namespace backends {
+
+class ScriptRunner {
+public:
+    ScriptRunner(engine::SessionFactory factory, HeadlessOptions options);
+    ~ScriptRunner();
+
+    // Prints "ok N lines" or the first failure; returns the process exit status.
+    int run_file(const std::filesystem::path& script);
+    // One line; an error message when it did not hold.
+    std::optional<std::string> run_line(const std::string& line);
+
+    // Advances the virtual clock, running the frames that fall in it.
+    void advance(double seconds);
+    void start();
+    engine::Session* session() { return session_.get(); }
+    HeadlessPlatform* platform() { return platform_.get(); }
+    bool screenshot(const std::filesystem::path& file);
+
+private:
+    std::optional<std::string> expect(const std::vector<std::string>& w, const std::string& rest);
+    std::optional<std::string> tap_object(const std::string& name);
+    std::optional<std::string> tap_at(double x, double y);
+    std::optional<std::string> select_item(const std::string& item);
+    void render();
+    bool running() const { return session_ && !platform_->quit_requested; }
+    engine::DisplayObject* object(const std::string& name) const;
+
+    engine::SessionFactory factory_;
+    HeadlessOptions options_;
+    std::unique_ptr<HeadlessPlatform> platform_;
+    std::unique_ptr<engine::Session> session_;
+    std::unique_ptr<engine::Renderer> renderer_;
+    double since_frame_ = 0;
+    std::size_t sounds_seen_ = 0;
+};
+
+}  // namespace backends

@@ -1,0 +1,38 @@
+// Sounds through SDL2_mixer; when no audio device opens, the game plays on in silence.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "engine/audio/audio.hpp"
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
+
+namespace backends {
+
+class SdlAudio : public engine::Audio {
+public:
+    explicit SdlAudio(std::filesystem::path sounds_dir);
+    ~SdlAudio() override;
+
+    void play(const std::string& sound) override;
+    engine::SoundHandle loop(const std::string& sound, double start_seconds, int repeats) override;
+    void stop(engine::SoundHandle h) override;
+    void set_volume(double v) override;
+    double volume() const override { return volume_; }
+    bool open() const { return open_; }
+
+private:
+    Mix_Chunk* chunk(const std::string& name);
+
+    std::filesystem::path dir_;
+    bool open_ = false;
+    double volume_ = 1;
+    std::map<std::string, Mix_Chunk*> chunks_;
+    std::map<std::string, Mix_Music*> music_;
+    engine::SoundHandle music_handle_ = 0, last_handle_ = 0;
+};
+
+}  // namespace backends

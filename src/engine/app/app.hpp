@@ -1,0 +1,44 @@
+// The game's clock-driven heart: one displayed frame advances loads, clips, tweens and the
+// per-frame handler, in that order.
+#pragma once
+
+#include <deque>
+#include <functional>
+
+#include "engine/app/async_loader.hpp"
+#include "engine/app/platform.hpp"
+#include "engine/display/stage.hpp"
+#include "engine/tween/tween.hpp"
+
+namespace engine {
+
+class App {
+public:
+    explicit App(Platform& platform) : platform_(platform) {}
+
+    Platform& platform() { return platform_; }
+    Stage& stage() { return stage_; }
+    TweenPlayer& tweens() { return tweens_; }
+    AsyncLoader& loader() { return loader_; }
+
+    // One slot: the credits roll sets it, and clears it with an empty function.
+    void set_frame_handler(std::function<void()> fn) { frame_handler_ = std::move(fn); }
+    bool has_frame_handler() const { return static_cast<bool>(frame_handler_); }
+    // Runs fn at the start of the next displayed frame (start-up steps use this).
+    void on_next_frame(std::function<void()> fn) { next_frame_.push_back(std::move(fn)); }
+
+    // One displayed frame, dt seconds after the previous one.
+    void frame(double dt);
+    std::uint64_t frames() const { return frames_; }
+
+private:
+    Platform& platform_;
+    Stage stage_;
+    TweenPlayer tweens_;
+    AsyncLoader loader_;
+    std::function<void()> frame_handler_;
+    std::deque<std::function<void()>> next_frame_;
+    std::uint64_t frames_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+// The one narrow interface between the game and the machine it runs on.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/audio/audio.hpp"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+enum class AppEvent { Activate, Deactivate, Key };
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Frames per second of the display loop (15, 30, 0.01 ...).
+    virtual void set_frame_rate(double fps) = 0;
+    virtual double frame_rate() const = 0;
+
+    virtual Audio& audio() = 0;
+    // "ARM", "x86_64", ...
+    virtual std::string cpu_family() const = 0;
+    virtual void open_url(const std::string& url) = 0;
+    // Uniform in [0, 1).
+    virtual double random() = 0;
+    // Ends the app after the current event.
+    virtual void quit() = 0;
+
+    virtual void on_app_event(std::function<void(AppEvent)> handler) = 0;
+
+    // Where the game's files are: cooked art, sounds, fonts, water animations.
+    virtual const std::filesystem::path& data_dir() const = 0;
+    // Where the store lives.
+    virtual const std::filesystem::path& store_dir() const = 0;
+
+    // The renderer that art textures are made for, and how many texture pixels per stage unit.
+    virtual SDL_Renderer* renderer() = 0;
+    virtual double texture_scale() const = 0;
+};
+
+}  // namespace engine

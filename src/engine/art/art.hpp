@@ -1,0 +1,61 @@
+// Loads cooked art (manifests and atlas pages) and makes fresh clips from it.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/display/clip.hpp"
+#include "engine/display/text_field.hpp"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace engine {
+
+// A cooked file, decoded; safe to make on a worker thread.
+struct DecodedArt {
+    std::string source;  // for messages, e.g. "screens/scene01"
+    std::string manifest_text;
+    std::vector<SDL_Surface*> pages;
+    std::string error;  // non-empty when the file could not be read
+    ~DecodedArt();
+};
+std::shared_ptr<DecodedArt> decode_art(const std::filesystem::path& manifest);
+
+// The definitions of one cooked file, with its textures; clips made from it share its pictures.
+struct ArtNode;
+struct ArtAsset {
+    std::string source;
+    std::shared_ptr<ArtNode> root;
+};
+
+class ArtLibrary {
+public:
+    // `dir` holds screens/ and symbols/ as the cooker writes them; `texture_scale` is texture
+    // pixels per stage unit (the cooked art has 2; a small window can take 1).
+    ArtLibrary(std::filesystem::path dir, SDL_Renderer* renderer, double texture_scale);
+
+    ClipPtr screen(const std::string& label);
+    ClipPtr symbol(const std::string& cls);
+    // Any cooked file, by path relative to the art folder without ".json" ("water/lakeWater").
+    ClipPtr instance(const std::string& rel);
+    // Finishes a decoded file on the game's thread; null when it could not be read.
+    std::shared_ptr<ArtAsset> finish(const DecodedArt& decoded);
+    static ClipPtr instantiate(const ArtAsset& asset, const std::string& name);
+
+    const std::filesystem::path& dir() const { return dir_; }
+
+private:
+    std::shared_ptr<ArtAsset> load(const std::string& rel);
+
+    std::filesystem::path dir_;
+    SDL_Renderer* renderer_;
+    double texture_scale_;
+    // Shared while any clip of a file lives, so a screen re-entered soon is not decoded again.
+    std::map<std::string, std::weak_ptr<ArtAsset>> cache_;
+};
+
+}  // namespace engine

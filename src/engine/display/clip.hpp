@@ -1,0 +1,89 @@
+// A clip: numbered frames with labels and pictures, named children, frame actions and a glow.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/display/display_object.hpp"
+#include "engine/display/glow.hpp"
+#include "engine/display/picture.hpp"
+
+namespace engine {
+
+class Clip : public DisplayObject {
+public:
+    struct Frame {
+        std::string label;
+        std::shared_ptr<const Picture> image;
+        std::vector<DisplayPtr> children;  // only on this frame
+    };
+
+    explicit Clip(std::string name = "") : DisplayObject(std::move(name)) { frames_.resize(1); }
+
+    // Building (the art loader and code that makes containers).
+    void set_frames(std::vector<Frame> frames);
+    void add_child(DisplayPtr child);
+    void add_child_at(DisplayPtr child, std::size_t index);
+    void remove_child(DisplayObject* child);
+    // Removes this object from its parent, if any.
+    void remove_from_parent();
+    bool contains_child(const DisplayObject* child) const;
+    std::size_t child_count() const { return children_.size(); }
+    const std::vector<DisplayPtr>& shared_children() const { return children_; }
+
+    // Frames are numbered from 1; a number beyond the last shows the last.
+    int total_frames() const { return static_cast<int>(frames_.size()); }
+    int current_frame() const { return current_; }
+    const std::string& current_label() const { return frames_[current_ - 1].label; }
+    bool has_label(const std::string& label) const;
+    void goto_frame(int n);
+    void goto_label(const std::string& label);
+    void play() { playing_ = true; }
+    void stop() { playing_ = false; }
+    bool playing() const { return playing_; }
+    // Runs when the clip arrives at frame n, by playing or by a jump.
+    void set_frame_action(int n, std::function<void()> action);
+
+    void set_glow(std::optional<Glow> g);
+    const std::optional<Glow>& glow() const { return glow_; }
+    // Cached glow of the current frame's picture.
+    const GlowImage* glow_image() const;
+
+    const std::shared_ptr<const Picture>& image() const { return frames_[current_ - 1].image; }
+    // Keeps the art a clip was made from loaded for as long as the clip lives.
+    void keep_alive(std::shared_ptr<const void> owner) { keep_alive_ = std::move(owner); }
+
+    // Lookup by name. child(): among the children on show now; find(): anywhere below.
+    DisplayObject* child_opt(const std::string& name) const;
+    DisplayObject& child(const std::string& name) const;
+    DisplayObject* find_opt(const std::string& name) const;
+    DisplayObject& find(const std::string& name) const;
+    Clip& clip(const std::string& name) const { return find(name).as_clip(); }
+    TextField& text(const std::string& name) const;
+
+    void collect_children(std::vector<DisplayObject*>& out) const override;
+    bool hits_own(double lx, double ly) const override;
+    void painted_points(std::vector<Point>& out) const override;
+    void advance_frame() override;
+
+private:
+    void enter_frame(int n);
+
+    std::vector<Frame> frames_;
+    std::vector<DisplayPtr> children_;
+    int current_ = 1;
+    bool playing_ = false;
+    std::map<int, std::function<void()>> frame_actions_;
+    std::optional<Glow> glow_;
+    mutable std::shared_ptr<GlowImage> glow_cache_;
+    mutable const Picture* glow_cache_for_ = nullptr;
+    std::shared_ptr<const void> keep_alive_;
+};
+
+using ClipPtr = std::shared_ptr<Clip>;
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+// A cooked picture: a rectangle of an atlas page plus its 1-unit alpha map for taps and glows.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+struct SDL_Texture;
+
+namespace engine {
+
+// Owns one GPU or software texture; pages are shared by every picture cut from them.
+class Texture {
+public:
+    explicit Texture(SDL_Texture* t) : tex_(t) {}
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    SDL_Texture* get() const { return tex_; }
+
+private:
+    SDL_Texture* tex_;
+};
+
+struct Picture {
+    std::shared_ptr<Texture> page;
+    int src_x = 0, src_y = 0, src_w = 0, src_h = 0;  // texture pixels
+    double ox = 0, oy = 0, w = 0, h = 0;              // local units
+    // Alpha at one sample per stage unit, row-major, mask_w x mask_h, covering ox.. / oy..
+    std::vector<std::uint8_t> alpha;
+    int mask_w = 0, mask_h = 0;
+
+    std::uint8_t alpha_at(double lx, double ly) const {
+        const int mx = static_cast<int>(lx - ox), my = static_cast<int>(ly - oy);
+        if (lx < ox || ly < oy || mx >= mask_w || my >= mask_h) return 0;
+        return alpha[static_cast<std::size_t>(my) * mask_w + mx];
+    }
+};
+
+// A pixel takes a tap when its alpha is at least 1/8.
+constexpr std::uint8_t kHitAlpha = 32;
+
+}  // namespace engine

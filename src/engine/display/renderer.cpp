@@ -1,0 +1,178 @@
+#include "engine/display/renderer.hpp"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/display/clip.hpp"
+
+namespace engine {
+
+Renderer::Renderer(SDL_Renderer* r, std::filesystem::path fonts_dir)
+    : r_(r), fonts_dir_(std::move(fonts_dir)) {
+    if (!TTF_WasInit()) TTF_Init();
+}
+
+Renderer::~Renderer() {
+    for (auto& [k, c] : texts_)
+        if (c.tex) SDL_DestroyTexture(c.tex);
+    for (auto& [k, c] : glows_)
+        if (c.tex) SDL_DestroyTexture(c.tex);
+    for (auto& [k, f] : fonts_)
+        if (f) TTF_CloseFont(f);
+}
+
+TTF_Font* Renderer::font(const TextStyle& s, int px) {
+    auto key = std::make_tuple(s.font, s.bold, s.italic, px);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    // One family ships with the game; its three faces cover every field.
+    const char* file = s.bold ? "EBGaramond12-Bold.otf"
+                       : s.italic ? "EBGaramond12-Italic.otf"
+                                  : "EBGaramond12-Regular.otf";
+    TTF_Font* f = TTF_OpenFont((fonts_dir_ / file).c_str(), px);
+    if (!f) std::fprintf(stderr, "stardoor: cannot open font %s: %s\n", file, TTF_GetError());
+    fonts_[key] = f;
+    return f;
+}
+
+namespace {
+
+struct Placed {
+    SDL_FRect dst;
+    double angle;
+};
+
+// Where a local rectangle lands on the output, for SDL's "rotate about the top-left" copy.
+Placed place(const Affine& screen, double ox, double oy, double w, double h) {
+    const Point p = screen.apply({ox, oy});
+    return {{static_cast<float>(p.x), static_cast<float>(p.y),
+             static_cast<float>(w * screen.scale_x()), static_cast<float>(h * screen.scale_y())},
+            screen.angle_deg()};
+}
+
+void copy(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect* src, const Placed& pl, double alpha) {
+    if (pl.dst.w == 0 || pl.dst.h == 0) return;
+    SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)));
+    SDL_FRect dst = pl.dst;
+    int flip = SDL_FLIP_NONE;
+    if (dst.w < 0) {
+        dst.w = -dst.w;
+        flip |= SDL_FLIP_HORIZONTAL;
+    }
+    if (dst.h < 0) {
+        dst.h = -dst.h;
+        flip |= SDL_FLIP_VERTICAL;
+    }
+    if (pl.angle == 0 && flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(r, tex, src, &dst);
+    } else {
+        const SDL_FPoint centre{0, 0};
+        SDL_RenderCopyExF(r, tex, src, &dst, pl.angle, &centre, static_cast<SDL_RendererFlip>(flip));
+    }
+}
+
+}  // namespace
+
+void Renderer::render(const Stage& stage, int out_w, int out_h) {
+    scale_ = std::min(out_w / kStageWidth, out_h / kStageHeight);
+    off_x_ = std::floor((out_w - kStageWidth * scale_) / 2);
+    off_y_ = std::floor((out_h - kStageHeight * scale_) / 2);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+    SDL_RenderClear(r_);
+    const SDL_Rect clip{static_cast<int>(off_x_), static_cast<int>(off_y_),
+                        static_cast<int>(std::ceil(kStageWidth * scale_)),
+                        static_cast<int>(std::ceil(kStageHeight * scale_))};
+    SDL_RenderSetClipRect(r_, &clip);
+    for (auto& [k, c] : texts_) c.used = false;
+    for (auto& [k, c] : glows_) c.used = false;
+    const Affine screen{scale_, 0, 0, scale_, off_x_, off_y_};
+    draw(*stage.root_ptr(), screen, 1.0);
+    SDL_RenderSetClipRect(r_, nullptr);
+    // Textures of objects no longer drawn are dropped, so memory follows the screen.
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (!it->second.used) {
+            if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = glows_.begin(); it != glows_.end();) {
+        if (!it->second.used) {
+            if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+            it = glows_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Renderer::draw(const DisplayObject& obj, const Affine& parent, double alpha) {
+    if (!obj.visible()) return;
+    const double a = alpha * obj.alpha();
+    const Affine m = parent * obj.local_transform();
+    if (a <= 0.0) return;  // nothing of it or its children shows
+    if (const auto* t = dynamic_cast<const TextField*>(&obj)) {
+        draw_text(*t, m, a);
+        return;
+    }
+    const auto& clip = static_cast<const Clip&>(obj);
+    if (const GlowImage* g = clip.glow_image()) {
+        auto& gc = glows_[g];
+        if (!gc.tex) {
+            gc.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, g->w, g->h);
+            SDL_UpdateTexture(gc.tex, nullptr, g->rgba.data(), g->w * 4);
+            SDL_SetTextureBlendMode(gc.tex, SDL_BLENDMODE_BLEND);
+        }
+        gc.used = true;
+        copy(r_, gc.tex, nullptr, place(m, g->ox, g->oy, g->w, g->h), a);
+    }
+    if (const auto& img = clip.image(); img && img->page && img->page->get()) {
+        const SDL_Rect src{img->src_x, img->src_y, img->src_w, img->src_h};
+        copy(r_, img->page->get(), &src, place(m, img->ox, img->oy, img->w, img->h), a);
+    }
+    std::vector<DisplayObject*> kids;
+    obj.collect_children(kids);
+    for (const auto* k : kids) draw(*k, m, a);
+}
+
+void Renderer::draw_text(const TextField& t, const Affine& m, double alpha) {
+    if (t.text().empty()) return;
+    const double px_scale = scale_;  // laid out at the stage's scale, then drawn transformed
+    auto& c = texts_[&t];
+    c.used = true;
+    if (!c.tex || c.version != t.version() || c.px_scale != px_scale) {
+        if (c.tex) SDL_DestroyTexture(c.tex);
+        c.tex = nullptr;
+        const TextStyle& s = t.style();
+        TTF_Font* f = font(s, std::max(1, static_cast<int>(std::lround(s.size * px_scale))));
+        if (!f) return;
+        TTF_SetFontWrappedAlign(f, s.align == TextStyle::Align::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                                   : s.align == TextStyle::Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                        : TTF_WRAPPED_ALIGN_LEFT);
+        const SDL_Color col{s.r, s.g, s.b, 255};
+        SDL_Surface* surf = TTF_RenderUTF8_Blended_Wrapped(
+            f, t.text().c_str(), col, static_cast<Uint32>(std::max(1.0, t.box_w() * px_scale)));
+        if (!surf) return;
+        c.tex = SDL_CreateTextureFromSurface(r_, surf);
+        SDL_SetTextureBlendMode(c.tex, SDL_BLENDMODE_BLEND);
+        c.w = surf->w;
+        c.h = surf->h;
+        SDL_FreeSurface(surf);
+        c.version = t.version();
+        c.px_scale = px_scale;
+    }
+    const double w = c.w / px_scale, h = c.h / px_scale;
+    const TextStyle& s = t.style();
+    double x = t.box_x();
+    if (s.align == TextStyle::Align::Center) x += (t.box_w() - w) / 2;
+    else if (s.align == TextStyle::Align::Right) x += t.box_w() - w;
+    double y = t.box_y();
+    if (s.valign == TextStyle::VAlign::Middle) y += (t.box_h() - h) / 2;
+    copy(r_, c.tex, nullptr, place(m, x, y, w, h), alpha);
+}
+
+}  // namespace engine

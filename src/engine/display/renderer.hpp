@@ -1,0 +1,54 @@
+// Draws the display tree with an SDL renderer, letterboxed to fit any output size.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "engine/display/stage.hpp"
+#include "engine/display/text_field.hpp"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class Renderer {
+public:
+    Renderer(SDL_Renderer* r, std::filesystem::path fonts_dir);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Clears to black and draws the stage scaled to fit out_w x out_h pixels.
+    void render(const Stage& stage, int out_w, int out_h);
+
+private:
+    struct TextCache {
+        SDL_Texture* tex = nullptr;
+        int w = 0, h = 0;
+        std::uint64_t version = 0;
+        double px_scale = 0;
+        bool used = false;
+    };
+    struct GlowCache {
+        SDL_Texture* tex = nullptr;
+        bool used = false;
+    };
+
+    void draw(const DisplayObject& obj, const Affine& parent, double alpha);
+    void draw_text(const TextField& t, const Affine& m, double alpha);
+    TTF_Font* font(const TextStyle& s, int px);
+
+    SDL_Renderer* r_;
+    std::filesystem::path fonts_dir_;
+    double scale_ = 1, off_x_ = 0, off_y_ = 0;
+    std::map<const TextField*, TextCache> texts_;
+    std::map<const GlowImage*, GlowCache> glows_;
+    std::map<std::tuple<std::string, bool, bool, int>, TTF_Font*> fonts_;
+};
+
+}  // namespace engine

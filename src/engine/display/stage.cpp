@@ -1,0 +1,101 @@
+#include "engine/display/stage.hpp"
+
+#include <cmath>
+#include <limits>
+
+namespace engine {
+
+Stage::Stage() : root_(std::make_shared<Clip>("stage")) {}
+
+namespace {
+
+DisplayObject* hit_in(DisplayObject* obj, const Affine& parent, double x, double y) {
+    if (!obj->visible() || !obj->tappable()) return nullptr;
+    const Affine m = parent * obj->local_transform();
+    std::vector<DisplayObject*> kids;
+    obj->collect_children(kids);
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+        if (auto* h = hit_in(*it, m, x, y)) return h;
+    const Point local = m.inverse().apply({x, y});
+    return obj->hits_own(local.x, local.y) ? obj : nullptr;
+}
+
+DisplayObject* find_in(DisplayObject* obj, const std::string& name) {
+    if (!obj->visible()) return nullptr;
+    std::vector<DisplayObject*> kids;
+    obj->collect_children(kids);
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+        if (auto* f = find_in(*it, name)) return f;
+    return obj->name() == name ? obj : nullptr;
+}
+
+void collect_points(const DisplayObject& obj, const Affine& m, std::vector<Point>& out) {
+    if (!obj.visible()) return;
+    std::vector<Point> own;
+    obj.painted_points(own);
+    for (const auto& p : own) out.push_back(m.apply(p));
+    std::vector<DisplayObject*> kids;
+    obj.collect_children(kids);
+    for (auto* k : kids) collect_points(*k, m * k->local_transform(), out);
+}
+
+void advance_in(DisplayObject* obj) {
+    obj->advance_frame();
+    std::vector<DisplayObject*> kids;
+    obj->collect_children(kids);
+    for (auto* k : kids) advance_in(k);
+}
+
+}  // namespace
+
+DisplayObject* Stage::hit(double x, double y) const { return hit_in(root_.get(), Affine{}, x, y); }
+
+void Stage::tap(double x, double y) {
+    DisplayObject* target = hit(x, y);
+    if (!target) return;
+    // Snapshot first: objects and handler lists may change while handlers run.
+    struct Call {
+        DisplayPtr keep;
+        Handler handler;
+    };
+    std::vector<Call> calls;
+    for (DisplayObject* o = target; o; o = o->parent()) {
+        for (const auto& h : o->handlers()) calls.push_back({o->shared_from_this(), h});
+    }
+    DisplayPtr keep_target = target->shared_from_this();
+    for (auto& c : calls) {
+        Tap t{target, c.keep.get(), x, y};
+        c.handler.fn(t);
+    }
+}
+
+DisplayObject* Stage::find_visible(const std::string& name) const {
+    return find_in(root_.get(), name);
+}
+
+std::optional<Point> Stage::painted_centre(const DisplayObject& obj) {
+    std::vector<Point> pts;
+    collect_points(obj, obj.world_transform(), pts);
+    if (pts.empty()) return std::nullopt;
+    double sx = 0, sy = 0;
+    for (const auto& p : pts) {
+        sx += p.x;
+        sy += p.y;
+    }
+    const Point c{sx / pts.size(), sy / pts.size()};
+    // A ring-shaped picture has its centroid outside itself: take the nearest painted point.
+    Point best = pts.front();
+    double best_d = std::numeric_limits<double>::max();
+    for (const auto& p : pts) {
+        const double d = std::hypot(p.x - c.x, p.y - c.y);
+        if (d < best_d) {
+            best_d = d;
+            best = p;
+        }
+    }
+    return best_d < 0.75 ? c : best;
+}
+
+void Stage::advance_clips() { advance_in(root_.get()); }
+
+}  // namespace engine

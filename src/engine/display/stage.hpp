@@ -1,0 +1,40 @@
+// The stage: the root of the display, hit testing and tap dispatch.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/display/clip.hpp"
+
+namespace engine {
+
+constexpr double kStageWidth = 960;
+constexpr double kStageHeight = 540;
+
+class Stage {
+public:
+    Stage();
+    Clip& root() { return *root_; }
+    const ClipPtr& root_ptr() const { return root_; }
+
+    // The topmost visible, tappable object whose painted picture covers the stage point.
+    DisplayObject* hit(double x, double y) const;
+    // A real tap: runs the handlers that the hit object and its ancestors carry right now,
+    // hit object first, each in attachment order. Handlers added or removed meanwhile count
+    // from the next tap.
+    void tap(double x, double y);
+
+    // The topmost object on show with this name (for scripts).
+    DisplayObject* find_visible(const std::string& name) const;
+    // Centre of an object's painted pixels (its own and its children's), in stage units.
+    static std::optional<Point> painted_centre(const DisplayObject& obj);
+
+    // Steps every playing clip on show by one frame.
+    void advance_clips();
+
+private:
+    ClipPtr root_;
+};
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+// A named persistent key-value store: one JSON file per store, written atomically.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+using TextList = std::vector<std::string>;
+using ListMap = std::map<std::string, TextList>;
+
+// Lists and maps are held by pointer so a caller can share them with the store: a change made
+// through the caller's pointer is seen through the store at once, and on disk at the next flush.
+using StoreValue = std::variant<std::string, std::shared_ptr<TextList>, std::shared_ptr<ListMap>>;
+
+class Store {
+public:
+    // Reads DIR/NAME.json. A file that is not JSON of the store's shapes is moved aside
+    // (NAME.json.damaged-N) and the store starts empty.
+    static Store open(const std::filesystem::path& dir, const std::string& name);
+
+    bool has(const std::string& key) const { return values_.count(key) != 0; }
+    const StoreValue* get(const std::string& key) const;
+    std::optional<std::string> text(const std::string& key) const;
+    std::shared_ptr<TextList> list(const std::string& key) const;
+    std::shared_ptr<ListMap> map(const std::string& key) const;
+    void set(const std::string& key, StoreValue v) { values_[key] = std::move(v); }
+
+    // Writes the file: temp file, fsync, rename. Returns false when the write failed.
+    bool flush() const;
+    // Moves the file aside (kept, never deleted) and empties the store; for callers that find
+    // the content unusable.
+    void set_aside();
+
+    const std::filesystem::path& path() const { return path_; }
+    // Whether open() found a damaged file and moved it aside.
+    bool was_damaged() const { return damaged_; }
+
+    static std::optional<std::map<std::string, StoreValue>> parse(const std::string& text,
+                                                                  nlohmann::json* unknown);
+    std::string serialise() const;
+
+private:
+    std::filesystem::path path_;
+    std::map<std::string, StoreValue> values_;
+    nlohmann::json unknown_ = nlohmann::json::object();  // members of other shapes, kept as they are
+    bool damaged_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+// The underground halls, machine room, mirror room, boat cave and lake (screen set-ups to come).
+#pragma once
+
+#include "engine/display/display_object.hpp"
+
+namespace game {
+
+class GameRoot;
+
+class Scenes06To10 {
+public:
+    explicit Scenes06To10(GameRoot& root) : root_(root) {}
+    // The mirror lever, once mounted: it turns on and uncovers a book per position.
+    void s08_Lever_Interaction(const engine::Tap& tap);
+    // Plays the boat's departure once the chain is off.
+    void s09_boat_departure();
+
+private:
+    [[maybe_unused]] GameRoot& root_;
+};
+
+}  // namespace game

@@ -1,0 +1,179 @@
+#include "game/shell/game_root.hpp"
+
+#include "game/interaction/inventory_bar.hpp"
+#include "game/interaction/navigation.hpp"
+#include "game/interaction/panels.hpp"
+#include "game/interaction/pickup_rules.hpp"
+#include "game/interaction/use_rules.hpp"
+#include "game/locations/scenes_01_05.hpp"
+#include "game/shell/game_state.hpp"
+#include "game/shell/ingame_menu.hpp"
+#include "game/shell/intro.hpp"
+#include "game/shell/later_parts.hpp"
+#include "game/shell/saved_game.hpp"
+#include "game/shell/screen_flow.hpp"
+
+namespace game {
+
+namespace {
+const std::string kNone;
+}
+
+GameRoot::GameRoot(engine::App& app, GameSettings settings)
+    : game_objects_array(std::make_shared<engine::ListMap>()),
+      puzzle_array(std::make_shared<engine::ListMap>()),
+      inventory_items_array(std::make_shared<engine::TextList>()),
+      app_(app),
+      art_(app.platform().data_dir() / "art", app.platform().renderer(), app.platform().texture_scale()),
+      settings_(std::move(settings)) {
+    flow_ = std::make_unique<ScreenFlow>(*this);
+    saved_ = std::make_unique<SavedGame>(*this);
+    intro_ = std::make_unique<Intro>(*this);
+    menu_ = std::make_unique<IngameMenu>(*this);
+    bar_ = std::make_unique<InventoryBar>(*this);
+    panels_ = std::make_unique<Panels>(*this);
+    pickup_ = std::make_unique<PickupRules>(*this);
+    use_ = std::make_unique<UseRules>(*this);
+    nav_ = std::make_unique<Navigation>(*this);
+    scenes_01_05_ = std::make_unique<Scenes01To05>(*this);
+    later_ = std::make_unique<LaterParts>(*this);
+
+    // The stage holds the screen, then the bar, then overlays in the order they are added.
+    show_title();
+    bar_->create();
+    bar_->bar()->set_visible(false);
+    app_.stage().root().add_child(bar_->bar());
+    flow_->start();
+}
+
+GameRoot::~GameRoot() { app_.tweens().clear(); }
+
+bool GameRoot::ready() const { return flow_->started(); }
+
+// ---- Tables ---------------------------------------------------------------------------------
+
+const std::string& GameRoot::item_state(const std::string& id) const {
+    auto it = game_objects_array->find(id);
+    return it == game_objects_array->end() || it->second.empty() ? kNone : it->second[0];
+}
+
+void GameRoot::set_item_state(const std::string& id, const std::string& state) {
+    auto& entry = (*game_objects_array)[id];
+    if (entry.empty()) entry.resize(2);
+    entry[0] = state;
+}
+
+const std::string& GameRoot::item_name(const std::string& id) const {
+    auto it = game_objects_array->find(id);
+    return it == game_objects_array->end() || it->second.size() < 2 ? kNone : it->second[1];
+}
+
+const std::string& GameRoot::puzzle_state(const std::string& id) const {
+    auto it = puzzle_array->find(id);
+    return it == puzzle_array->end() || it->second.empty() ? kNone : it->second[0];
+}
+
+void GameRoot::set_puzzle_state(const std::string& id, const std::string& state) {
+    (*puzzle_array)[id] = {state};
+}
+
+void GameRoot::initialise_new_game_objects() {
+    for (const auto& row : kItems)
+        (*game_objects_array)[std::string(row.id)] = {std::string(row.new_game_state),
+                                                      std::string(row.display_name)};
+    for (const auto& row : kPuzzles)
+        (*puzzle_array)[std::string(row.id)] = {std::string(row.new_game_state)};
+    current_scene = "scene01";
+    inventory_items_array = std::make_shared<engine::TextList>();
+    initialise_gui();
+}
+
+// ---- Screens ----------------------------------------------------------------------------------
+
+void GameRoot::show_title() {
+    screen_ = art_.screen("title");
+    shown_label_ = "title";
+    auto& root = app_.stage().root();
+    root.add_child_at(screen_, 0);
+}
+
+void GameRoot::show_screen(const std::string& label) {
+    auto next = art_.screen(label);
+    auto& root = app_.stage().root();
+    if (screen_) root.remove_child(screen_.get());
+    screen_ = next;
+    root.add_child_at(screen_, 0);
+    shown_label_ = label;
+    const bool game_screen = label.rfind("scene", 0) == 0 || label.rfind("puzzle", 0) == 0 ||
+                             is_close_up(label);
+    bar_->bar()->set_visible(game_screen);
+    if (label == "main_screen") flow_->main_menu_entry();
+    else if (is_close_up(label)) flow_->close_up_entry(label);
+    else flow_->standard_entry(label);
+}
+
+void GameRoot::add_overlay(const engine::DisplayPtr& overlay) { app_.stage().root().add_child(overlay); }
+
+void GameRoot::remove_overlay(engine::DisplayObject* overlay) { app_.stage().root().remove_child(overlay); }
+
+// ---- Shared operations --------------------------------------------------------------------------
+
+void GameRoot::save_game() { saved_->save_game(); }
+void GameRoot::load_game_variables_populate() { saved_->load_game_variables_populate(); }
+void GameRoot::initialise_gui() { bar_->initialise_gui(); }
+void GameRoot::inventory_update() { bar_->inventory_update(); }
+void GameRoot::show_pick_up_panel(const std::string& item) { panels_->show_pick_up_panel(item); }
+void GameRoot::show_dialogue_panel(const std::string& m) { panels_->show_dialogue_panel(m); }
+void GameRoot::play_select() { menu_->play_select(); }
+void GameRoot::play_inv() { menu_->play_inv(); }
+void GameRoot::play_magic() { menu_->play_magic(); }
+void GameRoot::set_frame_rate(double fps) { platform().set_frame_rate(fps); }
+
+void GameRoot::arm_pickup(engine::DisplayObject& area) {
+    area.attach(pickup_.get(), "pickup_item", [p = pickup_.get()](const engine::Tap& t) { p->pickup_item(t); });
+}
+void GameRoot::arm_use(engine::DisplayObject& area) {
+    area.attach(use_.get(), "use_inventory_item",
+                [u = use_.get()](const engine::Tap& t) { u->use_inventory_item(t); });
+}
+void GameRoot::arm_navigation(engine::DisplayObject& area) {
+    area.attach(nav_.get(), "scene_navigation",
+                [n = nav_.get()](const engine::Tap& t) { n->scene_navigation(t); });
+}
+void GameRoot::disarm_pickup(engine::DisplayObject& area) { area.detach(pickup_.get(), "pickup_item"); }
+void GameRoot::disarm_use(engine::DisplayObject& area) { area.detach(use_.get(), "use_inventory_item"); }
+
+// ---- What play scripts may ask ------------------------------------------------------------------
+
+std::optional<std::string> GameRoot::item_word(const std::string& id) const {
+    if (!game_objects_array->count(id)) return std::nullopt;
+    return item_state(id);
+}
+
+std::optional<std::string> GameRoot::puzzle_word(const std::string& id) const {
+    if (!puzzle_array->count(id)) return std::nullopt;
+    return puzzle_state(id);
+}
+
+std::string GameRoot::selected() const { return bar_->item_loaded; }
+std::string GameRoot::bar_frame_label() const { return bar_->inventory_icon->current_label(); }
+std::string GameRoot::bar_text() const { return bar_->inventory_icon_label->text(); }
+
+std::optional<std::string> GameRoot::display_name(const std::string& item) const {
+    if (!game_objects_array->count(item)) return std::nullopt;
+    return item_name(item);
+}
+
+std::optional<std::string> GameRoot::message_text(const std::string& id) const {
+    auto it = dialogue_array.find(id);
+    if (it == dialogue_array.end() || it->second.empty()) return std::nullopt;
+    return it->second.front();
+}
+
+std::vector<engine::GameProbe::Panel> GameRoot::panels() const {
+    std::vector<Panel> out;
+    for (const auto& o : panels_->open()) out.push_back({o.panel.get(), o.is_message, o.content});
+    return out;
+}
+
+}  // namespace game

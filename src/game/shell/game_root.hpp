@@ -1,0 +1,140 @@
+// GameRoot: owns the game's state, its screens and overlays, and the operations every part shares.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/app/app.hpp"
+#include "engine/app/probe.hpp"
+#include "engine/art/art.hpp"
+#include "engine/store/store.hpp"
+
+namespace game {
+
+class ScreenFlow;
+class SavedGame;
+class Intro;
+class IngameMenu;
+class InventoryBar;
+class Panels;
+class PickupRules;
+class UseRules;
+class Navigation;
+class Scenes01To05;
+class LaterParts;
+
+struct GameSettings {
+    std::string store_host = "play.google.com";
+    std::string developer_id = "stardoor";
+};
+
+class GameRoot : public engine::GameProbe {
+public:
+    GameRoot(engine::App& app, GameSettings settings);
+    ~GameRoot() override;
+    GameRoot(const GameRoot&) = delete;
+    GameRoot& operator=(const GameRoot&) = delete;
+
+    // ---- The game's state -------------------------------------------------------------------
+    // Item id -> [state word, display name]; puzzle id -> [state word]; shared with the store
+    // once the game has been saved or loaded in this run.
+    std::shared_ptr<engine::ListMap> game_objects_array;
+    std::shared_ptr<engine::ListMap> puzzle_array;
+    std::shared_ptr<engine::TextList> inventory_items_array;
+    std::string current_scene;
+    std::optional<std::string> game_state;  // "saved" from the first save or load of a run
+    std::map<std::string, engine::TextList> dialogue_array;
+
+    const std::string& item_state(const std::string& id) const;
+    void set_item_state(const std::string& id, const std::string& state);
+    const std::string& item_name(const std::string& id) const;
+    const std::string& puzzle_state(const std::string& id) const;
+    void set_puzzle_state(const std::string& id, const std::string& state);
+    void initialise_new_game_objects();
+
+    // ---- Screens and overlays ---------------------------------------------------------------
+    // Makes the screen with this label the one shown and runs its entry before returning.
+    void show_screen(const std::string& label);
+    // The title has no label; it is shown once, at start-up.
+    void show_title();
+    engine::Clip& screen() { return *screen_; }
+    const std::string& shown_label() const { return shown_label_; }
+    // Above everything shown at this moment.
+    void add_overlay(const engine::DisplayPtr& overlay);
+    void remove_overlay(engine::DisplayObject* overlay);
+
+    // ---- Shared operations ------------------------------------------------------------------
+    void save_game();
+    void load_game_variables_populate();
+    void initialise_gui();
+    void inventory_update();
+    void show_pick_up_panel(const std::string& item);
+    void show_dialogue_panel(const std::string& message);
+    void play_select();
+    void play_inv();
+    void play_magic();
+    void set_frame_rate(double fps);
+
+    // The three table-driven tap handlers, for parts that arm areas.
+    void arm_pickup(engine::DisplayObject& area);
+    void arm_use(engine::DisplayObject& area);
+    void arm_navigation(engine::DisplayObject& area);
+    void disarm_pickup(engine::DisplayObject& area);
+    void disarm_use(engine::DisplayObject& area);
+
+    engine::App& app() { return app_; }
+    engine::Platform& platform() { return app_.platform(); }
+    engine::ArtLibrary& art() { return art_; }
+    const GameSettings& settings() const { return settings_; }
+
+    ScreenFlow& flow() { return *flow_; }
+    SavedGame& saved() { return *saved_; }
+    Intro& intro_part() { return *intro_; }
+    IngameMenu& menu() { return *menu_; }
+    InventoryBar& bar() { return *bar_; }
+    Panels& panels_part() { return *panels_; }
+    PickupRules& pickup() { return *pickup_; }
+    UseRules& use() { return *use_; }
+    Navigation& navigation() { return *nav_; }
+    Scenes01To05& scenes_01_05() { return *scenes_01_05_; }
+    LaterParts& later() { return *later_; }
+
+    // Start-up has shown the title.
+    bool ready() const;
+
+    // ---- GameProbe --------------------------------------------------------------------------
+    std::string shown_scene() const override { return shown_label_; }
+    std::string recorded_scene() const override { return current_scene; }
+    std::optional<std::string> item_word(const std::string& id) const override;
+    std::optional<std::string> puzzle_word(const std::string& id) const override;
+    std::vector<std::string> inventory() const override { return *inventory_items_array; }
+    std::string selected() const override;
+    std::string bar_frame_label() const override;
+    std::string bar_text() const override;
+    std::optional<std::string> display_name(const std::string& item) const override;
+    std::optional<std::string> message_text(const std::string& id) const override;
+    std::vector<Panel> panels() const override;
+
+private:
+    engine::App& app_;
+    engine::ArtLibrary art_;
+    GameSettings settings_;
+    engine::ClipPtr screen_;
+    std::string shown_label_ = "none";
+
+    std::unique_ptr<ScreenFlow> flow_;
+    std::unique_ptr<SavedGame> saved_;
+    std::unique_ptr<Intro> intro_;
+    std::unique_ptr<IngameMenu> menu_;
+    std::unique_ptr<InventoryBar> bar_;
+    std::unique_ptr<Panels> panels_;
+    std::unique_ptr<PickupRules> pickup_;
+    std::unique_ptr<UseRules> use_;
+    std::unique_ptr<Navigation> nav_;
+    std::unique_ptr<Scenes01To05> scenes_01_05_;
+    std::unique_ptr<LaterParts> later_;
+};
+
+}  // namespace game
