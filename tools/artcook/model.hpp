@@ -53,6 +53,9 @@ struct RenderJob {
     std::string what;     // names the picture in error messages
     std::string content;  // markup placed inside the picture's document
     bool uses_filter = false;
+    // The file's own drawing is cut to its viewBox: nothing outside the stage is ever seen.
+    bool clip = false;
+    double clip_x = 0, clip_y = 0, clip_w = 0, clip_h = 0;
 };
 
 struct CookedTree {

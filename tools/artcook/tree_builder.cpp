@@ -1,3 +1,4 @@
+#include <cstdio>
 #include "tree_builder.hpp"
 
 #include "cook_error.hpp"
@@ -281,6 +282,18 @@ private:
 CookedTree build_tree(const pugi::xml_node& svg_root) {
     Builder b;
     b.tree.root = b.build_clip(svg_root, {}, true, true);
+    double vx = 0, vy = 0, vw = 0, vh = 0;
+    if (std::sscanf(svg_root.attribute("viewBox").value(), "%lf%*[ ,]%lf%*[ ,]%lf%*[ ,]%lf", &vx, &vy, &vw, &vh) == 4 &&
+        vw > 0 && vh > 0) {
+        for (auto& job : b.tree.jobs) {
+            if (job.what.rfind("root", 0) != 0) continue;
+            job.clip = true;
+            job.clip_x = vx;
+            job.clip_y = vy;
+            job.clip_w = vw;
+            job.clip_h = vh;
+        }
+    }
     return std::move(b.tree);
 }
 

@@ -76,7 +76,9 @@ def shield(colouring, p, sc=1.0, detail=True):
         shield_outline(sc), p, OUT2, f(max(2.0, 3 * sc))))
     s.append('<path d="%s" fill="url(#%sfield%d)" stroke="#5a3a14" stroke-width="%s" stroke-linejoin="round"/>' % (
         shield_outline(sc * 0.86), p, colouring, f(max(1.0, 1.6 * sc))))
-    e = sc  # emblem scale
+    s.append('<path d="%s" fill="none" stroke="#ffffff" stroke-opacity="0.35" stroke-width="%s" stroke-linejoin="round"/>' % (
+        shield_outline(sc * 0.76), f(max(0.8, 1.4 * sc))))
+    e = sc * 1.12  # emblem scale
     if colouring == 1:
         s.append('<rect x="%s" y="%s" width="%s" height="%s" rx="%s" fill="#f6e6c8" stroke="#7c2119" stroke-width="%s"/>' % (
             f(-9 * e), f(-50 * e), f(18 * e), f(106 * e), f(3 * e), f(max(1.0, 1.5 * e))))
@@ -238,7 +240,15 @@ def closeup(name, shields, seed, mirror):
     # plane 1: sky and far jungle seen through the open hall
     b.append('<rect width="800" height="540" fill="url(#sky)"/><rect width="800" height="540" fill="url(#sun)"/>')
     ruin_kit.PREC = 0
-    puffs = "".join(blob(x, 250 - rng.uniform(0, 70), rng.uniform(36, 60), rng) for x in range(-20, 840, 44))
+    tx = 400 if not mirror else 720
+    steps = [(200, 24), (160, 22), (120, 22), (82, 20), (44, 24)]
+    y = 270
+    for (w, h) in steps:
+        y -= h
+        b.append('<rect x="%s" y="%s" width="%s" height="%s" fill="#86ad98" fill-opacity="0.8"/>' % (f(tx - w / 2), f(y), f(w), f(h + 1)))
+    b.append('<rect x="%s" y="%s" width="18" height="14" fill="#5a8a78" fill-opacity="0.8"/>' % (f(tx - 9), f(y + 6)))
+    puffs = "".join(blob(x, 250 - rng.uniform(0, 70) + (40 if abs(x - tx) < 110 else 0), rng.uniform(36, 60), rng)
+                    for x in range(-20, 840, 44))
     b.append('<path d="M-20 260H840V420H-20Z%s" fill="#6d9f8a" fill-opacity="0.85"/>' % puffs)
     for x, w in [(rng.uniform(340, 460), 10), (rng.uniform(40, 120), 12), (rng.uniform(690, 760), 9)]:
         b.append('<path d="M%s 420L%s 150L%s 150L%s 420Z" fill="#2f6457" fill-opacity="0.7"/>' % (
@@ -288,16 +298,18 @@ def closeup(name, shields, seed, mirror):
     for i, (num, col) in enumerate(shields):
         cx = cxs[i]
         b.append('<ellipse cx="%s" cy="512" rx="130" ry="14" fill="#1d140c" fill-opacity="0.35"/>' % f(cx + 20))
+        b.append(poly([(cx - 20, 500), (cx + 95, 500), (cx + 260, 420), (cx + 170, 420)], fill="#1d140c", fill_opacity="0.22"))
         b.append(pillar(P, cx, 54, 516, 150, rng, sc=1.25))
         # vine winding up the shaft (kept off the shield)
         side = -1 if i == 0 else 1
         vx = cx + side * 70
         b.append(vine(rng, [(vx, 470), (vx - side * 8, 420), (vx + side * 4, 380), (vx - side * 6, 360)],
                       ["#2d7d5e", "#3f8c5f", "#7fb069"], lw=2.4, lsize=(12, 18)))
-        b.append(numeral_plaque(P, cx, 158, num, sc=1.2))
+        b.append(numeral_plaque(P, cx, 190, num, sc=1.2))
         # the shield hangs from a bronze peg
-        b.append('<circle cx="%s" cy="212" r="6" fill="#b07a2a" stroke="%s" stroke-width="2"/>' % (f(cx), OUT2))
-        b.append('<g transform="translate(%s 300)">%s</g>' % (f(cx), shield(col, P, sc=1.0)))
+        b.append('<path d="M%s 226L%s 240" stroke="#3a2a14" stroke-width="3"/>' % (f(cx), f(cx)))
+        b.append('<circle cx="%s" cy="226" r="5" fill="#b07a2a" stroke="%s" stroke-width="2"/>' % (f(cx), OUT2))
+        b.append('<g transform="translate(%s 318)">%s</g>' % (f(cx), shield(col, P, sc=1.02)))
     # the architrave over the pillars
     b.append('<rect x="-5" y="0" width="810" height="56" fill="url(#beam)" stroke="%s" stroke-width="2.5"/>' % OUT2)
     fr = []

@@ -36,7 +36,8 @@ def emblem_shape(kind, cx, cy, s, fill, stroke="#2a1a0e", sw=2.2):
     elif kind == "leaf":
         g += '<path d="M-18 18C-20 -4 -4 -20 20 -20C20 4 4 20 -18 18Z"/><path d="M-18 18L12 -12M-8 8l-2 -10M2 -2l-1 -9M-8 8l10 1M2 -2l9 1" fill="none"/>'
     elif kind == "wave":
-        g += '<path d="M-22 4C-16 -8 -8 -8 -4 0S6 8 10 0 20 -8 22 -2V16H-22Z"/><path d="M-20 12c6 -6 10 -6 14 0s10 6 14 0 10 -6 12 -2" fill="none"/>'
+        g += '<path d="M-24 16C-24 -4 -10 -20 8 -20C20 -20 26 -10 22 -2C18 6 8 4 8 -3C8 -8 13 -10 16 -7C12 -14 -2 -12 -8 0C-12 8 -8 14 -2 16Z"/>'
+        g += '<path d="M-26 20c6 -5 12 -5 18 0s12 5 18 0 12 -5 16 -2" fill="none"/>'
     else:
         g += '<path d="%s"/>' % star_path(0, 2, 22, 9)
     return g + '</g>'
@@ -68,11 +69,13 @@ def plate_picture(b, x0, y0, w, h, rng):
             row = i // 9
             x = x0 + 22 + col * (w - 44) / 8.0 + row * (w - 44) / 16.0
             y = y0 + h * 0.22 + row * 30
-            s += '<path d="M%s %sl-8 -12 5 4 3 -8 3 8 5 -4 -8 12Z" fill="%s" fill-opacity="0.6"/>' % (f(x - 0), f(y + 6), b["dark"])
+            s += '<path d="M%s %sv-12l5 5 4 -9 4 9 5 -5v12Z" fill="%s" fill-opacity="0.6"/>' % (f(x - 9), f(y + 6), b["dark"])
     else:                 # the emperor's tower under the stars
         for _ in range(14):
             s += '<path d="%s" fill="%s" fill-opacity="0.55"/>' % (star_path(x0 + rng.uniform(10, w - 10), y0 + rng.uniform(10, h * 0.5), 4, 1.6), b["dark"])
-        s += '<path d="M%s %sV%sl8 -14 8 14 8 -14 8 14 8 -14 8 14 8 -14 8 14V%sZ" fill="%s" fill-opacity="0.5"/>' % (f(x0 + w * 0.34), f(y0 + h), f(y0 + h * 0.46), f(y0 + h), b["dark"])
+        tx = x0 + w * 0.5
+        s += '<path d="M%s %sV%sL%s %s %s %sV%sZ" fill="%s" fill-opacity="0.5"/>' % (f(tx - 28), f(y0 + h), f(y0 + h * 0.5), f(tx), f(y0 + h * 0.3), f(tx + 28), f(y0 + h * 0.5), f(y0 + h), b["dark"])
+        s += '<path d="M%s %sV%sH%sV%sZ" fill="%s" fill-opacity="0.4"/>' % (f(tx - 44), f(y0 + h), f(y0 + h * 0.7), f(tx + 44), f(y0 + h), b["dark"])
         s += '<path d="M%s %sH%sV%sH%sZ" fill="%s" fill-opacity="0.4"/>' % (x0, y0 + h * 0.82, x0 + w, y0 + h, x0, b["dark"])
     return s
 

@@ -381,7 +381,7 @@ def puzzle03():
     doc.add('<path d="%s" fill="none" stroke="#2a1a0e" stroke-opacity="0.6" stroke-width="3"/>' % rect_path(176, 46, 448, 448, 4))
     doc.add('<path d="%s" fill="none" stroke="#fff6dc" stroke-opacity="0.35" stroke-width="2"/>' % rect_path(178, 48, 448, 448, 4))
     # diagonal grooves from the middle out to the corners
-    gro = "M240 110L262 132M560 110L538 132M560 430L538 408M240 430L262 408"
+    gro = "M240 110L256 126M560 110L544 126M562 432L550 420M238 432L250 420"
     doc.add('<path d="%s" stroke="#2a1a0e" stroke-opacity="0.45" stroke-width="6" stroke-linecap="round"/>' % gro)
     doc.add('<path d="%s" stroke="#fff6dc" stroke-opacity="0.3" stroke-width="1.5" transform="translate(2.5 2.5)"/>' % gro)
     # corner medallions with inlaid gold symbols
@@ -419,7 +419,20 @@ def puzzle03():
         doc.add('<circle cx="%d" cy="365" r="32" fill="%s" stroke="%s" stroke-width="2.5"/>' % (x, rim, INK))
         doc.add('<circle cx="%d" cy="365" r="26" fill="%s" stroke="%s" stroke-width="2"/>' % (x, wellg, INK2))
         # pip marks 1..4 under the well
-        doc.add("".join('<circle cx="%d" cy="412" r="3.2" fill="#2a1a0e" fill-opacity="0.7"/>' % (x - (i * 5) + k * 10) for k in range(i + 1)))
+        doc.add("".join('<circle cx="%d" cy="407" r="3" fill="#2a1a0e" fill-opacity="0.7"/>' % (x - (i * 5) + k * 10) for k in range(i + 1)))
+    # moss creeping over the tile edges and a few fallen leaves
+    mo = []
+    for (x, y) in [(150, 300), (152, 420), (330, 20), (648, 200), (560, 518), (250, 518), (648, 380)]:
+        for k in range(4):
+            mo.append(blob(rng, x + rng.uniform(-16, 16), y + rng.uniform(-10, 10), rng.uniform(8, 16), rng.uniform(5, 10), 7, 0.3))
+    doc.add('<path d="%s" fill="#3f7a4a" stroke="%s" stroke-width="1.5"/>' % ("".join(mo), INK2))
+    doc.add('<path d="%s" fill="#7fb069" fill-opacity="0.5"/>' % "".join(mo[::3]))
+    fl = []
+    dead = [(300, 470, 20), (180, 160, 60), (700, 90, 130), (90, 470, -30)]
+    for (x, y, a) in dead:
+        fl.append(leaf_d(x, y, 26, 8, a, 0.1))
+    doc.add('<path d="%s" fill="#8a6a2a" stroke="%s" stroke-width="1.5"/>' % ("".join(fl), INK))
+    doc.add('<path d="%s" fill="none" stroke="#5a3a10" stroke-width="1"/>' % "".join(rib_d(x, y, 26, a) for (x, y, a) in dead))
     # soft lamp light from the upper left, shadow lower right
     lamp = doc.rg("p03Lamp", 120, 40, 560, [(0, "#ffd98a", 0.28), (0.5, "#f2b441", 0.06), (1, "#000", 0)])
     doc.add('<rect x="0" y="0" width="800" height="540" fill="%s"/>' % lamp)
@@ -457,7 +470,7 @@ def puzzle04():
     rng = random.Random(404)
     doc = Doc("Stone table with weight stands")
     # back wall
-    stone_blocks(doc, rng, 0, 30, 800, 420, 62, 130, "#7a6a52", "#a8946c", "#4a4238", "#2a231b", "p04Wall",
+    stone_blocks(doc, rng, 0, 30, 800, 420, 62, 130, "#5e5444", "#8c7a5b", "#2e2a22", "#1a1612", "p04Wall",
                  crack=0.3, moss="#2f7d5a", moss_amt=0.15)
     # broken top edge of the wall
     edge = [(0, 0), (800, 0), (800, 30)]
@@ -467,8 +480,11 @@ def puzzle04():
     doc.add('<path d="M0 0H800V34%s" fill="none"/>' % "")
     # the carved panel behind the candles
     doc.add('<path d="%s" fill="#1d140c" fill-opacity="0.3"/>' % rect_path(96, 36, 608, 310, 10))
-    pan = doc.lg("p04Panel", 0, 40, 0, 340, [(0, "#9a8868"), (1, "#6b5f4c")])
+    pan = doc.lg("p04Panel", 100, 40, 700, 340, [(0, "#8c7a5b"), (0.5, "#5e5444"), (1, "#332d25")])
     doc.add('<path d="%s" fill="%s" stroke="%s" stroke-width="3"/>' % (rect_path(100, 40, 600, 300, 8), pan, INK))
+    ptrim = doc.lg("p04PTrim", 100, 40, 700, 340, [(0, "#ffd98a"), (0.5, "#b07a34"), (1, "#5a3614")])
+    doc.add('<path d="%s" fill="none" stroke="%s" stroke-width="5"/>' % (rect_path(110, 48, 580, 284, 5), ptrim))
+    doc.add('<path d="%s" fill="none" stroke="%s" stroke-width="1.2"/>' % (rect_path(107.5, 45.5, 585, 289, 6), INK))
     doc.add('<path d="M104 336V44H696" fill="none" stroke="#fff0d0" stroke-opacity="0.3" stroke-width="3"/>')
     track = doc.lg("p04Track", 0, 0, 26, 0, [(0, "#0d0906"), (1, "#3a2e22")])
     for x in (150, 250, 350, 450, 550, 650):
@@ -493,15 +509,18 @@ def puzzle04():
         L = rng.uniform(6, 22) * (1.6 if (x // 26) % 5 == 0 else 1)
         mo.append("M%d 28q3 %d 7 %dq4 %d 7 %dZ" % (x, L * 0.7, L, -L * 0.3, -L))
     doc.add('<path d="%s" fill="#2f7d5a" stroke="%s" stroke-width="1.6"/>' % ("".join(mo), INK2))
+    # shadow of the table on the floor
+    doc.add('<path d="M740 420L800 430V540H740Z" fill="#000" fill-opacity="0.35"/>')
     # pillars at the sides (middle plane)
     pillar(doc, rng, 14, 62, 0, 470, "p04PillarL")
     pillar(doc, rng, 724, 62, 0, 470, "p04PillarR")
     # table top seen slightly from above
-    top = doc.lg("p04Top", 0, 370, 0, 410, [(0, "#d8c49a"), (1, "#a08c68")])
+    top = doc.lg("p04Top", 0, 370, 0, 410, [(0, "#dcc08a"), (1, "#a8875a")])
     doc.add('<path d="M60 410L92 372H708L740 410Z" fill="%s" stroke="%s" stroke-width="3"/>' % (top, INK))
     doc.add('<path d="M95 375H705" stroke="#fff6dc" stroke-opacity="0.55" stroke-width="2"/>')
-    front = doc.lg("p04Front", 0, 410, 0, 540, [(0, "#8c7a5b"), (0.5, "#6b5f4c"), (1, "#3a342c")])
+    front = doc.lg("p04Front", 0, 410, 0, 540, [(0, "#9a7c52"), (0.5, "#6e5a40"), (1, "#3a3024")])
     doc.add('<path d="%s" fill="%s" stroke="%s" stroke-width="3"/>' % (rect_path(60, 408, 680, 140, 0), front, INK))
+    doc.add('<path d="%s" fill="%s" stroke="%s" stroke-width="1.5"/>' % (rect_path(60, 408, 680, 10, 0), ptrim, INK))
     doc.add('<path d="M60 418H740" stroke="#1d140c" stroke-opacity="0.5" stroke-width="3"/>')
     # front carving: a row of six panels under the stands
     for x in (150, 250, 350, 450, 550, 650):
@@ -515,8 +534,19 @@ def puzzle04():
     speckle(doc, rng, 120, (60, 372, 740, 540), ["#2a1a0e", "#fff0d0"], 0.6, 1.8, 0.1, 0.3)
     # leaves and vines falling in from the broken roof (nearest plane)
     vines(doc, rng, [(90, 0, 240), (200, 0, 90), (600, 0, 130), (700, 0, 260)])
-    light_shafts(doc, [(40, 110, 330, 190), (260, 70, 560, 110)], alpha=0.16)
-    warm = doc.rg("p04Warm", 160, 60, 520, [(0, "#ffd98a", 0.22), (1, "#ffd98a", 0)])
+    # ferns at the foot of the pillars (nearest plane)
+    for x, y, ang in [(-10, 545, -60), (810, 545, -120)]:
+        fr, st = [], []
+        for k in range(4):
+            sd, ld = frond(rng, x, y, rng.uniform(110, 150), ang + rng.uniform(-30, 30), rng.uniform(-4, 4), 7, 26, 7, 58)
+            fr.append(ld)
+            st.append(sd)
+        doc.add('<path d="%s" fill="#1f6b55" stroke="%s" stroke-width="1.3"/>' % ("".join(fr[:2]), INK2))
+        doc.add('<path d="%s" fill="#2f7d5a" stroke="%s" stroke-width="1.3"/>' % ("".join(fr[2:]), INK2))
+    shade = doc.lg("p04Shade", 0, 0, 800, 540, [(0, "#000", 0), (0.6, "#000", 0.08), (1, "#000", 0.4)])
+    doc.add('<rect x="0" y="0" width="800" height="540" fill="%s"/>' % shade)
+    light_shafts(doc, [(40, 110, 330, 190), (260, 70, 560, 110)], alpha=0.11)
+    warm = doc.rg("p04Warm", 160, 60, 520, [(0, "#ffd98a", 0.14), (1, "#ffd98a", 0)])
     doc.add('<rect x="0" y="0" width="800" height="540" fill="%s"/>' % warm)
     motes(doc, rng, 40, (40, 0, 600, 420))
     vignette(doc, 0.55)

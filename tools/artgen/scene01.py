@@ -232,6 +232,7 @@ A('<path d="M346 382 L454 378" stroke="#f4e6bf" stroke-width="1.6" stroke-opacit
 A('<path d="M362 400 L352 432 M420 410 l6 10 l-4 8" fill="none" stroke="#3a3020" stroke-width="1.6" stroke-opacity="0.8"/>')
 A(f'<path d="{blob_d(rng, 356, 418, 14, 8, 7, 3, 6)}{blob_d(rng, 466, 410, 8, 12, 6, 3, 5)}" fill="#6f9e4a"/>')
 # the letter: a folded sheet, lying on the stone top
+A('<g transform="translate(410 388) scale(1.3) translate(-410 -388)">')
 A(f'<path d="M378 382 L430 379 L444 391 L390 395Z" fill="url(#paper)" stroke="#5a3f22" stroke-width="1.6" stroke-linejoin="round"/>')
 A('<path d="M404 380.6 L417 393" stroke="#c9b38a" stroke-width="1.2"/>')
 A('<path d="M384 384.6 L400 383.6 M386 387.2 L404 386.1 M388 389.8 L408 388.6 M409 382.8 L426 381.8 M412 385.4 L432 384.2 M415 388 L437 386.8" stroke="#3a2a18" stroke-width="0.9" stroke-opacity="0.85"/>')
@@ -239,6 +240,7 @@ A('<path d="M379 382.2 L429.6 379.2" stroke="#ffffff" stroke-width="1" stroke-op
 A('<path d="M434 389 a3.4 2.2 0 1 0 6.8 0 a3.4 2.2 0 1 0 -6.8 0Z" fill="#a8302a" stroke="#5a1a14" stroke-width="0.8"/>')
 # a pebble weighting it down
 A(f'<path d="M392 392 q5 -7 12 -3 q4 4 -2 7 q-6 2 -10 -4Z" fill="#6b6250" stroke="{OUTLINE}" stroke-width="1.2"/>')
+A('</g>')
 
 # ------------------------------------------------------------------ light
 A(light_shafts([(60, 70, 280, 120, 540), (180, 40, 430, 80, 540), (250, 26, 560, 60, 540), (-40, 50, 120, 90, 540)]))

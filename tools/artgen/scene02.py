@@ -184,6 +184,12 @@ plant.append('<path d="M150 392 l6 -3 l5 3 l-5 2Z M196 396 l6 -2 l4 3 l-6 1Z" fi
 A("\n".join(plant))
 
 # ------------------------------------------------------------------ foreground
+# plants on the near banks
+A(broadleaf_plant(rng, 60, 470, 54, [-170, -135, -100, -65, -30], dark="#1f5e45", light="#2f7a52"))
+A(broadleaf_plant(rng, 748, 480, 56, [-160, -125, -90, -55, -20], dark="#1f5e45", light="#2f7a52"))
+for x, y, L, ang, curl in [(700, 540, 110, -120, 3), (730, 540, 100, -80, -2), (110, 540, 100, -70, -3), (80, 540, 90, -110, 3)]:
+    sd, ld = frond_d(x, y, L, ang, curl, 11, 24, 5.5, rng=rng)
+    A(f'<path d="{sd}" fill="none" stroke="#0a2420" stroke-width="2.2"/><path d="{ld}" fill="#14463a"/>')
 fg = []
 for x, y, L, W, ang, col in [(-10, 566, 150, 30, -50, "#0f3b33"), (30, 570, 120, 26, -80, "#12443a"),
                              (-20, 530, 110, 24, -18, "#0c302a"), (90, 570, 90, 20, -40, "#164a3e"),
