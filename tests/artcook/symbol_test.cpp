@@ -12,11 +12,11 @@ using artcook_test::svg;
 
 TEST(RenameIds, RewritesEveryKindOfReference) {
     pugi::xml_document doc;
-    artcook::parse_svg(doc, R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink">
+    artcook::parse_svg(doc, R"~(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink">
         <linearGradient id="g1"/><path id="p"/>
         <rect fill="url(#g1)" style="stroke:url('#g1');fill-opacity:.5" clip-path="url(#other)"/>
         <use href="#p"/><use xlink:href="#p"/><use href="#elsewhere"/>
-        <style>.a { fill: url(#g1) }</style></svg>)");
+        <style>.a { fill: url(#g1) }</style></svg>)~");
     artcook::rename_ids(doc.document_element(), "GEM__");
     pugi::xml_node root = doc.document_element();
     EXPECT_STREQ(root.child("linearGradient").attribute("id").value(), "GEM__g1");
@@ -32,11 +32,11 @@ TEST(RenameIds, RewritesEveryKindOfReference) {
 
 TEST(DataUse, TwoSymbolsWithTheSameIdsDoNotClash) {
     // Both symbols fill with a gradient called g1; the file has its own g1 too.
-    auto cooked = artcook_test::cook(svg(R"(
+    auto cooked = artcook_test::cook(svg(R"~(
         <defs><linearGradient id="g1"><stop stop-color="#00ff00"/></linearGradient></defs>
         <rect width="20" height="20" fill="url(#g1)"/>
         <g id="red" transform="translate(100 100)" data-use="RED_GEM"/>
-        <g id="blue" transform="translate(200 100)" data-use="BLUE_GEM"/>)"));
+        <g id="blue" transform="translate(200 100)" data-use="BLUE_GEM"/>)~"));
     const Node& root = cooked.tree.root;
     struct Case {
         const artcook::Frame& frame;
@@ -56,8 +56,8 @@ TEST(DataUse, TwoSymbolsWithTheSameIdsDoNotClash) {
 }
 
 TEST(DataUse, BringsFramesNestedSymbolsAndTheClass) {
-    auto cooked = artcook_test::cook(svg(R"(<g id="lamp" transform="translate(50 60)" data-use="LAMP"/>
-                                            <g id="lamp2" data-class="BIG_LAMP" data-use="LAMP"/>)"));
+    auto cooked = artcook_test::cook(svg(R"~(<g id="lamp" transform="translate(50 60)" data-use="LAMP"/>
+                                            <g id="lamp2" data-class="BIG_LAMP" data-use="LAMP"/>)~"));
     const Node& lamp = child(cooked.tree.root, "lamp");
     EXPECT_EQ(lamp.cls, "LAMP");
     EXPECT_EQ(child(cooked.tree.root, "lamp2").cls, "BIG_LAMP");
@@ -84,11 +84,11 @@ TEST(DataUse, Errors) {
         const char* message;
     };
     const Case cases[] = {
-        {R"(<g id="x" data-use="NOPE"/>)", "instance x: data-use of missing symbol NOPE"},
-        {R"(<g id="x" data-use="LOOP_A"/>)", "cycle: LOOP_A -> LOOP_B -> LOOP_A"},
-        {R"(<g id="x" data-use="../secret"/>)", "is not a class name"},
-        {R"(<g id="x" data-use="RED_GEM"><rect/></g>)", "uses RED_GEM but is not empty"},
-        {R"(<g><g data-use="RED_GEM"/></g>)", "is not on an instance"},
+        {R"~(<g id="x" data-use="NOPE"/>)~", "instance x: data-use of missing symbol NOPE"},
+        {R"~(<g id="x" data-use="LOOP_A"/>)~", "cycle: LOOP_A -> LOOP_B -> LOOP_A"},
+        {R"~(<g id="x" data-use="../secret"/>)~", "is not a class name"},
+        {R"~(<g id="x" data-use="RED_GEM"><rect/></g>)~", "uses RED_GEM but is not empty"},
+        {R"~(<g><g data-use="RED_GEM"/></g>)~", "is not on an instance"},
     };
     for (const Case& c : cases) {
         std::string msg = error_of([&] { artcook_test::structure(svg(c.body)); });

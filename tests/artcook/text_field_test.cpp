@@ -12,11 +12,11 @@ using artcook_test::structure;
 using artcook_test::svg;
 
 TEST(TextField, ReadsBoxAlignmentFontAndText) {
-    auto tree = structure(svg(R"(<g id="panel" transform="translate(480 270)">
+    auto tree = structure(svg(R"~(<g id="panel" transform="translate(480 270)">
         <rect width="10" height="10"/>
         <text id="dialogue" data-field="1" data-box="-250 -60 500 120" data-align="center"
               data-valign="middle" font-family="EB Garamond" font-size="22" fill="#3a2410"
-              x="0" y="0" text-anchor="middle">Sample text</text></g>)"));
+              x="0" y="0" text-anchor="middle">Sample text</text></g>)~"));
     const Node& f = child(child(tree.root, "panel"), "dialogue");
     ASSERT_EQ(f.kind, Node::Kind::Text);
     EXPECT_EQ(f.text.box, (std::array<double, 4>{-250, -60, 500, 120}));
@@ -33,9 +33,9 @@ TEST(TextField, ReadsBoxAlignmentFontAndText) {
 }
 
 TEST(TextField, InheritsAndDerivesProperties) {
-    auto tree = structure(svg(R"(<g id="p" style="font-family: 'EB Garamond', serif; fill:#ABC" font-weight="700">
+    auto tree = structure(svg(R"~(<g id="p" style="font-family: 'EB Garamond', serif; fill:#ABC" font-weight="700">
         <text id="t" data-field="1" data-box="0,0,200,40" text-anchor="end" font-style="italic"
-              style="font-size:24px">x</text></g>)"));
+              style="font-size:24px">x</text></g>)~"));
     const Node& t = child(child(tree.root, "p"), "t");
     EXPECT_EQ(t.text.font, "EB Garamond");
     EXPECT_EQ(t.text.color, "#aabbcc");
@@ -54,16 +54,16 @@ TEST(TextField, PreviewTextBreaksLinesOnlyWhereAsked) {
     const Case cases[] = {
         {"Sample text", "Sample text"},
         {"\n      Two   spaces\tand a tab\n    ", "Two spaces and a tab"},
-        {R"(one\ntwo)", "one\ntwo"},
+        {R"~(one\ntwo)~", "one\ntwo"},
         {"one&#10;two", "one\ntwo"},
         {"one &#xA; two", "one\ntwo"},
-        {R"(a\n\nb)", "a\n\nb"},
+        {R"~(a\n\nb)~", "a\n\nb"},
         {"<tspan>in</tspan> <tspan>spans</tspan>", "in spans"},
         {"caf&#233; &amp; tea", "caf\xc3\xa9 & tea"},
         {"", ""},
     };
     for (const Case& c : cases) {
-        auto tree = structure(svg(std::string(R"(<text id="t" data-field="1" data-box="0 0 9 9">)") + c.xml + "</text>"));
+        auto tree = structure(svg(std::string(R"~(<text id="t" data-field="1" data-box="0 0 9 9">)~") + c.xml + "</text>"));
         EXPECT_EQ(child(tree.root, "t").text.text, c.want) << c.xml;
     }
 }
@@ -74,14 +74,14 @@ TEST(TextField, MistakesAreErrors) {
         const char* message;
     };
     const Case cases[] = {
-        {R"(id="t")", "text field t: data-box is missing"},
-        {R"(id="t" data-box="0 0 10")", "data-box must be"},
-        {R"(id="t" data-box="0 0 10 0")", "positive width and height"},
-        {R"(id="t" data-box="0 0 10 10" data-align="middle")", "data-align must be"},
-        {R"(id="t" data-box="0 0 10 10" data-valign="bottom")", "data-valign must be"},
-        {R"(id="t" data-box="0 0 10 10" fill="url(#g)")", "fill must be a #rrggbb colour"},
-        {R"(id="t" data-box="0 0 10 10" font-size="large")", "font-size must be a number"},
-        {R"(data-box="0 0 10 10")", "needs an id"},
+        {R"~(id="t")~", "text field t: data-box is missing"},
+        {R"~(id="t" data-box="0 0 10")~", "data-box must be"},
+        {R"~(id="t" data-box="0 0 10 0")~", "positive width and height"},
+        {R"~(id="t" data-box="0 0 10 10" data-align="middle")~", "data-align must be"},
+        {R"~(id="t" data-box="0 0 10 10" data-valign="bottom")~", "data-valign must be"},
+        {R"~(id="t" data-box="0 0 10 10" fill="url(#g)")~", "fill must be a #rrggbb colour"},
+        {R"~(id="t" data-box="0 0 10 10" font-size="large")~", "font-size must be a number"},
+        {R"~(data-box="0 0 10 10")~", "needs an id"},
     };
     for (const Case& c : cases) {
         std::string msg = error_of([&] { structure(svg(std::string("<text data-field=\"1\" ") + c.attrs + ">x</text>")); });

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 
 namespace {
@@ -14,6 +16,8 @@ struct GoodCase {
     const char* text;
     Placement want;
 };
+
+void PrintTo(const GoodCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 const GoodCase kGood[] = {
     {"", {0, 0, 0, 1, 1}},
@@ -52,6 +56,8 @@ struct BadCase {
     const char* text;
     const char* reason;  // part of the message
 };
+
+void PrintTo(const BadCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 const BadCase kBad[] = {
     {"translate(1 2 3)", "translate takes 1 or 2"},
@@ -96,7 +102,7 @@ TEST(Transform, InverseUndoesPlacement) {
 
 TEST(Transform, ErrorNamesTheInstance) {
     std::string msg = artcook_test::error_of(
-        [] { artcook_test::structure(artcook_test::svg(R"(<g id="s01_Lever" transform="scale(2) translate(1 2)"/>)")); });
+        [] { artcook_test::structure(artcook_test::svg(R"~(<g id="s01_Lever" transform="scale(2) translate(1 2)"/>)~")); });
     EXPECT_EQ(msg.rfind("instance s01_Lever: malformed transform", 0), 0u) << msg;
 }
 

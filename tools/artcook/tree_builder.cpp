@@ -98,6 +98,7 @@ std::string wrap(const std::vector<Level>& chain, const std::string& inner) {
 bool ignored_element(const pugi::xml_node& el) {
     const char* n = el.name();
     return std::strcmp(n, "title") == 0 || std::strcmp(n, "desc") == 0 || std::strcmp(n, "metadata") == 0 ||
+           std::strcmp(n, "defs") == 0 ||
            std::strchr(n, ':') != nullptr;
 }
 

@@ -88,8 +88,10 @@ def leaf(x, y, ang, length, width, fill, curl=0.0, stroke=None, sw=1.2, rib=None
     return s
 
 
-def blob(cx, cy, r, rng, n=9, jitter=0.18):
+def blob(cx, cy, r, rng, n=None, jitter=0.18):
     """A soft irregular round shape (canopy puff, moss patch) as a smooth closed path."""
+    if n is None:
+        n = 6 if r < 14 else 9
     P = []
     for i in range(n):
         a = 2 * math.pi * i / n

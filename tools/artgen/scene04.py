@@ -165,10 +165,10 @@ add('<rect x="551" y="86" width="18" height="14" fill="#4f7d6d" fill-opacity="0.
 
 # far canopy (plane 1)
 r2 = random.Random(11)
-puffs = "".join(blob(x, 150 - r2.uniform(0, 60) - 40 * math.exp(-((x - 90) / 120) ** 2), r2.uniform(30, 55), r2)
-                for x in range(-20, 830, 38))
+puffs = "".join(blob(x, 150 - r2.uniform(0, 60) - 40 * math.exp(-((x - 90) / 120) ** 2) + (45 if abs(x - 560) < 100 else 0), r2.uniform(30, 55), r2)
+                for x in range(-20, 830, 48))
 add('<path d="M-20 160L830 160L830 260L-20 260Z%s" fill="#5d9483" fill-opacity="0.85"/>' % puffs)
-puffs = "".join(blob(x, 185 - r2.uniform(0, 40), r2.uniform(24, 40), r2) for x in range(-10, 830, 30))
+puffs = "".join(blob(x, 185 - r2.uniform(0, 40), r2.uniform(28, 44), r2) for x in range(-10, 830, 38))
 add('<path d="M-20 190L830 190L830 270L-20 270Z%s" fill="#3f7b6b"/>' % puffs)
 # a few far trunks
 for x, w in [(40, 9), (470, 7), (760, 10), (430, 6)]:
@@ -182,7 +182,7 @@ mid = "".join(blob(x, 175 - r3.uniform(0, 30), r3.uniform(22, 34), r3) for x in 
 mid += "".join(blob(x, 110 - r3.uniform(0, 30), r3.uniform(20, 32), r3) for x in range(-20, 110, 26))
 add('<path d="%s" fill="#1f6b55"/>' % mid)
 lv = LeafBatch(stroke=None)
-for i in range(70):
+for i in range(48):
     x = r3.uniform(380, 800)
     y = r3.uniform(140, 200)
     lv.add(x, y, r3.uniform(-160, -20), r3.uniform(12, 22), r3.uniform(4, 6),
@@ -722,7 +722,7 @@ full = outline + [(s, -t) for (s, t) in reversed(outline[1:-1])]
 shp = ['<g id="s04_Shadow" data-class="S04_SHADOW" pointer-events="none" transform="translate(%s %s)">' % (
     f(SH_O[0]), f(SH_O[1]))]
 shp.append(poly([W(s, t, 0.35) for (s, t) in full], fill="#120c06", fill_opacity="0.16", stroke_linejoin="round"))
-shp.append(poly([W(s, t) for (s, t) in full], fill="#120c06", fill_opacity="0.42", stroke_linejoin="round"))
+shp.append(poly([W(s, t) for (s, t) in full], fill="#120c06", fill_opacity="0.5", stroke_linejoin="round"))
 shp.append(poly([W(s, t * 0.4) for (s, t) in full if s > 0.28], fill="#120c06", fill_opacity="0.18"))
 shp.append('</g>')
 inst.append("".join(shp))
@@ -758,7 +758,6 @@ for y in [-13, -9, -5, -1, 3, 7]:
     sw.append('<path d="M-3 %sL3 %s" stroke="#2f1d0e" stroke-width="1"/>' % (y, y + 2))
 sw.append('<circle cx="0" cy="-19" r="4.6" fill="url(#bronze)" stroke="%s" stroke-width="1.8"/>' % OUT1)
 # the statue's stone fingers closing over the grip
-sw.append('<path d="M-7 -8C-2 -12 8 -10 9 -4L9 6C6 11 -2 11 -7 7Z" fill="none"/>')
 for y in [-6.5, -1.5, 3.5]:
     sw.append('<path d="M-5 %sC-2 %s 6 %s 8.5 %sL8.5 %sC6 %s -2 %s -5 %sZ" fill="#c3af87" stroke="%s" stroke-width="1.5" stroke-linejoin="round"/>' % (
         f(y - 2.2), f(y - 3.4), f(y - 3.2), f(y - 1.6), f(y + 2.4), f(y + 3.2), f(y + 3.2), f(y + 2.2), OUT1))

@@ -121,6 +121,10 @@ add('<path d="%s" stroke="#1d140c" stroke-width="3" fill="none"/>' % "".join(jo)
 add('<path d="M-10 74H810M100 88H700" stroke="#1d140c" stroke-width="1.6" stroke-opacity="0.6"/>')
 # a broken gap in the ceiling at the upper left, letting the sun in
 add('<path d="M96 58L190 58L172 76L138 80L110 70Z" fill="#f3e6b4"/>')
+gl = LeafBatch(stroke=None)
+for i in range(10):
+    gl.add(rng.uniform(104, 184), rng.uniform(56, 64), rng.uniform(60, 120), rng.uniform(10, 18), 4, rng.choice(["#3f8c5f", "#7fb069"]))
+add(gl.svg())
 add('<path d="M96 58L190 58L172 76L138 80L110 70Z" fill="none" stroke="%s" stroke-width="2.5" stroke-linejoin="round"/>' % OUT2)
 
 # low parapets at the open sides
@@ -206,8 +210,6 @@ add('<circle cx="%s" cy="%s" r="1.8" fill="#9a9894"/><circle cx="%s" cy="%s" r="
 add('<path d="M%s %sL%s %s" stroke="%s" stroke-width="6" stroke-linecap="round"/>' % (f(tx), f(ty + 12), f(tx + 2), f(ty + 4), OUT2))
 add('<ellipse cx="%s" cy="%s" rx="11" ry="4.5" fill="none" stroke="%s" stroke-width="5.5"/>' % (f(tx + 2), f(ty), OUT2))
 add('<ellipse cx="%s" cy="%s" rx="11" ry="4.5" fill="none" stroke="#5a5956" stroke-width="2.6"/>' % (f(tx + 2), f(ty)))
-add('<path d="M%s %sC%s %s %s %s %s %s" fill="none" stroke="#14100b" stroke-opacity="0.35" stroke-width="6"/>' % (
-    f(tx + 4), f(ty + 10), f(tx + 14), f(ty + 20), f(tx + 16), f(ty + 34), f(tx + 12), f(ty + 48)))
 
 # engaged piers closing the back wall at its sides
 for x0, g in [(WALL_X0 - 16, "url(#blkA)"), (WALL_X1 - 6, "url(#blkC)")]:
@@ -222,7 +224,6 @@ for (x, y, r) in [(230, 100, 10), (300, 98, 8), (470, 100, 9), (570, 102, 10), (
 vr = random.Random(55)
 greens = ["#2d7d5e", "#3f8c5f", "#7fb069", "#5f9e5a"]
 add(vine(vr, [(236, 100), (240, 140), (232, 180), (238, 230)], greens))
-add(vine(vr, [(470, 100), (466, 130), (472, 160)], greens))
 add(vine(vr, [(566, 100), (570, 150), (562, 200), (568, 260), (562, 310)], greens))
 
 # ================================================================ floor
@@ -254,55 +255,68 @@ fl.append('<rect x="0" y="%s" width="800" height="%s" fill="url(#floorSun)"/>' %
 fl.append('<path d="M0 %sH800" stroke="%s" stroke-width="2.5"/>' % (f(FLOOR_TOP), OUT2))
 add("".join(fl))
 
+frl = random.Random(44)
+flb = LeafBatch(stroke=OUT1, sw=1.0)
+n = 0
+while n < 14:
+    x, y = frl.uniform(20, 780), frl.uniform(392, 535)
+    if 240 < x < 560 and y < 450:
+        continue
+    sc = 0.7 + (y - 390) / 150 * 0.7
+    flb.add(x, y, frl.uniform(0, 360), 18 * sc, 6 * sc, frl.choice(["#8a9a3c", "#b08a3a", "#6f8f3f", "#a06a2a"]), curl=frl.uniform(-.3, .3))
+    n += 1
+add(flb.svg())
+
 # ================================================================ the candle table (entrance to the weights puzzle)
 tb = []
-tb.append('<ellipse cx="%s" cy="440" rx="150" ry="13" fill="#1d140c" fill-opacity="0.4"/>' % f(TABLE_CX + 12))
-for lx in (-88, 56):
+tb.append('<ellipse cx="%s" cy="440" rx="165" ry="13" fill="#1d140c" fill-opacity="0.4"/>' % f(TABLE_CX + 12))
+for lx in (-100, 66):
     x0 = TABLE_CX + lx
-    tb.append('<rect x="%s" y="378" width="34" height="60" fill="url(#tFront)" stroke="%s" stroke-width="2.5"/>' % (f(x0), OUT2))
-    tb.append('<path d="M%s 388H%sM%s 426H%s" stroke="#5b4e3a" stroke-width="1.6"/>' % (f(x0 + 4), f(x0 + 30), f(x0 + 4), f(x0 + 30)))
-    tb.append('<path d="M%s 380V436" stroke="#e3d3a8" stroke-width="1.2" stroke-opacity="0.5"/>' % f(x0 + 3))
-top = [(TABLE_CX - 112, 350), (TABLE_CX + 112, 350), (TABLE_CX + 126, 364), (TABLE_CX - 126, 364)]
+    tb.append('<rect x="%s" y="382" width="34" height="58" fill="url(#tFront)" stroke="%s" stroke-width="2.5"/>' % (f(x0), OUT2))
+    tb.append('<path d="M%s 392H%sM%s 428H%s" stroke="#5b4e3a" stroke-width="1.6"/>' % (f(x0 + 4), f(x0 + 30), f(x0 + 4), f(x0 + 30)))
+    tb.append('<path d="M%s 384V438" stroke="#e3d3a8" stroke-width="1.2" stroke-opacity="0.5"/>' % f(x0 + 3))
+top = [(TABLE_CX - 122, 340), (TABLE_CX + 122, 340), (TABLE_CX + 140, 368), (TABLE_CX - 140, 368)]
 tb.append(poly(top, fill="url(#tTop)", stroke=OUT2, stroke_width="2.5", stroke_linejoin="round"))
-tb.append('<rect x="%s" y="364" width="252" height="16" fill="url(#tFront)" stroke="%s" stroke-width="2.5"/>' % (f(TABLE_CX - 126), OUT2))
-tb.append('<path d="M%s 372H%s" stroke="#5b4e3a" stroke-width="1.4"/>' % (f(TABLE_CX - 118), f(TABLE_CX + 118)))
+tb.append('<rect x="%s" y="368" width="280" height="16" fill="url(#tFront)" stroke="%s" stroke-width="2.5"/>' % (f(TABLE_CX - 140), OUT2))
+tb.append('<path d="M%s 376H%s" stroke="#5b4e3a" stroke-width="1.4"/>' % (f(TABLE_CX - 132), f(TABLE_CX + 132)))
 # six tall stands at the back, each holding a coloured candle; in front of each, an empty low stand
-xs = [TABLE_CX - 90 + i * 36 for i in range(6)]
+xs = [TABLE_CX - 100 + i * 40 for i in range(6)]
 for i, x in enumerate(xs):
-    tb.append('<ellipse cx="%s" cy="354" rx="8" ry="2.6" fill="url(#bronze)" stroke="%s" stroke-width="1.6"/>' % (f(x), OUT1))
-    tb.append('<path d="M%s 354L%s 322L%s 322L%s 354Z" fill="url(#bronze)" stroke="%s" stroke-width="1.5" stroke-linejoin="round"/>' % (
+    tb.append('<ellipse cx="%s" cy="346" rx="8" ry="2.6" fill="url(#bronze)" stroke="%s" stroke-width="1.6"/>' % (f(x), OUT1))
+    tb.append('<path d="M%s 346L%s 314L%s 314L%s 346Z" fill="url(#bronze)" stroke="%s" stroke-width="1.5" stroke-linejoin="round"/>' % (
         f(x - 2.2), f(x - 1.6), f(x + 1.6), f(x + 2.2), OUT1))
-    tb.append('<circle cx="%s" cy="338" r="2.6" fill="url(#bronze)" stroke="%s" stroke-width="1.2"/>' % (f(x), OUT1))
-    tb.append('<path d="M%s 320Q%s 326 %s 326Q%s 326 %s 320Z" fill="url(#bronze)" stroke="%s" stroke-width="1.6" stroke-linejoin="round"/>' % (
+    tb.append('<circle cx="%s" cy="330" r="2.6" fill="url(#bronze)" stroke="%s" stroke-width="1.2"/>' % (f(x), OUT1))
+    tb.append('<path d="M%s 312Q%s 318 %s 318Q%s 318 %s 312Z" fill="url(#bronze)" stroke="%s" stroke-width="1.6" stroke-linejoin="round"/>' % (
         f(x - 10), f(x - 8), f(x), f(x + 8), f(x + 10), OUT1))
     h = [30, 26, 32, 28, 24, 30][i]
     c = CANDLES[i]
     tb.append('<rect x="%s" y="%s" width="11" height="%s" rx="2" fill="%s" stroke="%s" stroke-width="1.6"/>' % (
-        f(x - 5.5), f(320 - h), f(h), c, OUT1))
-    tb.append('<path d="M%s %sV%s" stroke="%s" stroke-width="2" stroke-linecap="round"/>' % (f(x - 2.8), f(323 - h), f(317), CANDLE_HI[i]))
+        f(x - 5.5), f(312 - h), f(h), c, OUT1))
+    tb.append('<path d="M%s %sV%s" stroke="%s" stroke-width="2" stroke-linecap="round"/>' % (f(x - 2.8), f(315 - h), f(309), CANDLE_HI[i]))
     tb.append('<path d="M%s %sQ%s %s %s %s" fill="none" stroke="%s" stroke-width="1.4"/>' % (
-        f(x + 5.5), f(322 - h), f(x + 7), f(326 - h), f(x + 5.5), f(330 - h), c))
-    tb.append('<path d="M%s %sL%s %s" stroke="#2a1a0e" stroke-width="1.6" stroke-linecap="round"/>' % (f(x), f(320 - h), f(x + 0.8), f(314 - h)))
+        f(x + 5.5), f(314 - h), f(x + 7), f(318 - h), f(x + 5.5), f(322 - h), c))
+    tb.append('<path d="M%s %sL%s %s" stroke="#2a1a0e" stroke-width="1.6" stroke-linecap="round"/>' % (f(x), f(312 - h), f(x + 0.8), f(306 - h)))
 for i, x in enumerate(xs):
+    x = TABLE_CX + (x - TABLE_CX) * 1.1
     # the empty low stand: a round bronze dish on a short foot
-    tb.append('<path d="M%s 366L%s 360L%s 360L%s 366Z" fill="url(#bronze)" stroke="%s" stroke-width="1.4" stroke-linejoin="round"/>' % (
+    tb.append('<path d="M%s 367L%s 361L%s 361L%s 367Z" fill="url(#bronze)" stroke="%s" stroke-width="1.4" stroke-linejoin="round"/>' % (
         f(x - 5), f(x - 2.5), f(x + 2.5), f(x + 5), OUT1))
-    tb.append('<ellipse cx="%s" cy="359" rx="10" ry="3.4" fill="url(#bronze)" stroke="%s" stroke-width="1.6"/>' % (f(x), OUT1))
-    tb.append('<ellipse cx="%s" cy="358.4" rx="6.5" ry="1.8" fill="#6e4418"/>' % f(x))
+    tb.append('<ellipse cx="%s" cy="360" rx="10.5" ry="3.6" fill="url(#bronze)" stroke="%s" stroke-width="1.6"/>' % (f(x), OUT1))
+    tb.append('<ellipse cx="%s" cy="359.4" rx="6.8" ry="1.9" fill="#6e4418"/>' % f(x))
 # moss on the table
-tb.append('<path d="%s" fill="#4f7d3f"/>' % blob(TABLE_CX - 118, 366, 7, rng))
-tb.append('<path d="%s" fill="#7fb069"/>' % blob(TABLE_CX - 120, 364, 3.5, rng))
+tb.append('<path d="%s" fill="#4f7d3f"/>' % blob(TABLE_CX - 132, 370, 7, rng))
+tb.append('<path d="%s" fill="#7fb069"/>' % blob(TABLE_CX - 134, 368, 3.5, rng))
 add("".join(tb))
 
 # ================================================================ plane 3: the pillars with their shields
-PIL = [(72, 2, "I"), (168, 4, "II"), (632, 4, "III"), (728, 2, "IV")]
+PIL = [(66, 2, "I"), (170, 4, "II"), (630, 4, "III"), (734, 2, "IV")]
 pr = random.Random(9)
 for (cx_, col, num) in PIL:
     add('<ellipse cx="%s" cy="478" rx="52" ry="8" fill="#1d140c" fill-opacity="0.4"/>' % f(cx_ + 8))
-    add(pillar("pl", cx_, 44, 482, 56, pr, sc=0.46))
-    add(numeral_plaque("pl", cx_, 176, num, sc=0.46))
+    add(pillar("pl", cx_, 44, 482, 64, pr, sc=0.5))
+    add(numeral_plaque("pl", cx_, 176, num, sc=0.5))
     add('<circle cx="%s" cy="196" r="2.4" fill="#b07a2a" stroke="%s" stroke-width="1.4"/>' % (f(cx_), OUT2))
-    add('<g transform="translate(%s 236)">%s</g>' % (f(cx_), shield(col, "sh", sc=0.4, detail=False)))
+    add('<g transform="translate(%s 240)">%s</g>' % (f(cx_), shield(col, "sh", sc=0.44, detail=False)))
 # vines winding on the outer pillars
 add(vine(vr, [(46, 470), (40, 420), (48, 360), (42, 300)], greens, lw=2.2))
 add(vine(vr, [(756, 470), (760, 420), (752, 380), (758, 330)], greens, lw=2.2))
@@ -326,8 +340,8 @@ add('<path d="M120 50L160 50L260 540L180 540Z" fill="url(#shaft)" fill-opacity="
 # ================================================================ foreground
 ruin_kit.PREC = 0
 fg = random.Random(21)
-for x in [30, 110, 300, 520, 700, 780]:
-    add(vine(fg, [(x, 40), (x + 6, 80), (x - 4, 120), (x + 3, 150 + fg.uniform(0, 40))], ["#1f6b55", "#2d7d5e", "#3f8c5f"],
+for x in [118, 452, 688]:
+    add(vine(fg, [(x, 40), (x + 6, 70), (x - 4, 100), (x + 3, 110 + fg.uniform(0, 30))], ["#1f6b55", "#2d7d5e", "#3f8c5f"],
              lw=2.6, lsize=(12, 20), out=OUT2))
 lbf = LeafBatch(stroke=OUT2, sw=1.6, rib="#7fb069")
 for i in range(18):
@@ -350,6 +364,8 @@ add('<path d="M800 0V540" stroke="#0f0b08" stroke-width="2"/>')
 inst = []
 # ---- s05_Torch: an unlit torch in the bracket ring
 to = ['<g id="s05_Torch" data-class="S05_TORCH" transform="translate(%s %s) rotate(-10)">' % (f(tx + 2), f(ty))]
+# its shadow on the wall (light from the upper left)
+to.append('<g transform="rotate(10)"><path d="M4 8C12 18 14 32 11 50" fill="none" stroke="#14100b" stroke-opacity="0.3" stroke-width="6" stroke-linecap="round"/></g>')
 to.append('<path d="M-4 -30L4 -30L3.2 52Q0 56 -3.2 52Z" fill="url(#wood)" stroke="%s" stroke-width="2" stroke-linejoin="round"/>' % OUT1)
 to.append('<path d="M-2.6 -26L-2 48" stroke="#e0b27a" stroke-width="1.2" stroke-opacity="0.75"/>')
 to.append('<path d="M-2 14L1 18M0 34L2.5 37" stroke="#4a2c10" stroke-width="1"/>')
@@ -411,7 +427,7 @@ rects = [
     hs_rect("hs_s05_Crystal", COMP[0] - 44, COMP[1] - 46, 88, 92),
     hs_rect("hs_cu_LeftPillars", 18, 60, 214, 410),
     hs_rect("hs_cu_RightPillars", 578, 60, 206, 410),
-    hs_rect("hs_Puzzle04", TABLE_CX - 134, 278, 268, 168),
+    hs_rect("hs_Puzzle04", TABLE_CX - 146, 278, 292, 168),
 ]
 for i in range(len(rects)):
     for j in range(i + 1, len(rects)):
