@@ -107,6 +107,24 @@ TEST(Raster, CaptionsRenderWithTheBundledFont) {
     EXPECT_LT(img->oy, -15);  // glyphs stand above the baseline
 }
 
+TEST(Raster, FileDrawingIsCutToTheViewBoxButKeepsItsBlur) {
+    auto cooked = cook(svg(R"~(<defs><filter id="soft" x="-50%" y="-50%" width="200%" height="200%">
+        <feGaussianBlur stdDeviation="6"/></filter></defs>
+        <rect x="-50" y="-50" width="100" height="100" fill="#000"/>
+        <circle cx="400" cy="270" r="20" fill="#fff" filter="url(#soft)"/>)~"));
+    const artcook::Frame& f = cooked.tree.root.frames[0];
+    ASSERT_TRUE(f.image);
+    EXPECT_DOUBLE_EQ(f.image->ox, 0);  // nothing left of the stage
+    EXPECT_DOUBLE_EQ(f.image->oy, 0);
+    EXPECT_GT(f.image->w, 2 * (400 + 20 + 12));  // the glow reaches well past the circle
+    int edge_alpha = 0;
+    for (int y = 0; y < f.image->h; ++y) edge_alpha = std::max(edge_alpha, frame_pixel(cooked, f, f.image->w - 1, y).a);
+    EXPECT_LT(edge_alpha, 8);
+    // Instances are not cut: code may move them into view.
+    auto moved = cook(svg(R"~(<g id="a" transform="translate(-100 0)"><rect width="20" height="20"/></g>)~"));
+    EXPECT_EQ(child(moved.tree.root, "a").frames[0].image->w, 40);
+}
+
 TEST(Raster, InvisibleContentHasNoPicture) {
     auto cooked = cook(svg(R"~(<g id="a"><rect width="10" height="10" fill="none"/></g>)~"));
     EXPECT_FALSE(child(cooked.tree.root, "a").frames[0].image);

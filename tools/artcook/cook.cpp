@@ -171,10 +171,9 @@ void write_cooked(const Cooked& cooked, const std::filesystem::path& out_dir, co
                   const std::string& source) {
     std::filesystem::create_directories(out_dir);
     std::vector<std::string> atlases;
-    for (std::size_t i = 0; i < cooked.pages.size(); ++i) {
-        atlases.push_back(stem + "." + std::to_string(i) + ".png");
-        write_png(cooked.pages[i], out_dir / atlases.back());
-    }
+    for (std::size_t i = 0; i < cooked.pages.size(); ++i) atlases.push_back(stem + "." + std::to_string(i) + ".png");
+    // Compression is the slowest step left, and pages compress independently.
+    parallel_for(cooked.pages.size(), [&](std::size_t i) { write_png(cooked.pages[i], out_dir / atlases[i]); });
     for (std::size_t i = cooked.pages.size();; ++i) {
         std::filesystem::path stale = out_dir / (stem + "." + std::to_string(i) + ".png");
         if (!std::filesystem::remove(stale)) break;

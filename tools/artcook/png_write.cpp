@@ -6,8 +6,8 @@
 
 #include <csetjmp>
 #include <cstdio>
-#include <string>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace artcook {
@@ -46,9 +46,11 @@ void on_png_warning(png_structp, png_const_charp) {}
 bool write_image(png_structp png, png_infop info, std::FILE* file, const Image& page, unsigned char* row) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_init_io(png, file);
-    // Level 3 is several times faster than zlib's default for a few percent more bytes,
-    // and the build cooks every screen.
+    // Measured on our art: unfiltered rows at level 3 come out as small as libpng's default
+    // filtering, in a third of the time (flat fills and smooth gradients repeat well as
+    // they are). The build cooks every screen, so this time counts.
     png_set_compression_level(png, 3);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_IHDR(png, info, static_cast<png_uint_32>(page.w), static_cast<png_uint_32>(page.h), 8,
                  PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);

@@ -142,22 +142,22 @@ RenderPlan Rasterizer::measure(const RenderJob& job) const {
     if (!rsvg_handle_get_geometry_for_layer(handle.get(), "#__c", &world, &ink, nullptr, &err))
         throw CookError(job.what + ": librsvg cannot measure the picture: " + take_error(err));
     if (ink.width <= 0 || ink.height <= 0) return {};
-    if (job.clip) {
-        // In world-frame units the local origin sits at kReach.
-        const double x0 = std::max(ink.x, job.clip_x + kReach), y0 = std::max(ink.y, job.clip_y + kReach);
-        const double x1 = std::min(ink.x + ink.width, job.clip_x + job.clip_w + kReach);
-        const double y1 = std::min(ink.y + ink.height, job.clip_y + job.clip_h + kReach);
-        if (x1 <= x0 || y1 <= y0) return {};
-        ink = {x0, y0, x1 - x0, y1 - y0};
-    }
-
     // Bounds leave out blur spread, and antialiasing may spill a little.
-    const double pad = job.clip ? 0 : job.uses_filter ? 40 : 8;
+    const double pad = job.uses_filter ? 40 : 8;
+    double x0 = ink.x - kReach - pad, y0 = ink.y - kReach - pad;
+    double x1 = ink.x + ink.width - kReach + pad, y1 = ink.y + ink.height - kReach + pad;
+    if (job.clip) {
+        x0 = std::max(x0, job.clip_x);
+        y0 = std::max(y0, job.clip_y);
+        x1 = std::min(x1, job.clip_x + job.clip_w);
+        y1 = std::min(y1, job.clip_y + job.clip_h);
+        if (x1 <= x0 || y1 <= y0) return {};
+    }
     RenderPlan plan;
-    plan.px0 = static_cast<int>(std::floor((ink.x - kReach - pad) * kScale));
-    plan.py0 = static_cast<int>(std::floor((ink.y - kReach - pad) * kScale));
-    plan.w = static_cast<int>(std::ceil((ink.x + ink.width - kReach + pad) * kScale)) - plan.px0;
-    plan.h = static_cast<int>(std::ceil((ink.y + ink.height - kReach + pad) * kScale)) - plan.py0;
+    plan.px0 = static_cast<int>(std::floor(x0 * kScale));
+    plan.py0 = static_cast<int>(std::floor(y0 * kScale));
+    plan.w = static_cast<int>(std::ceil(x1 * kScale)) - plan.px0;
+    plan.h = static_cast<int>(std::ceil(y1 * kScale)) - plan.py0;
     if (plan.w > kMaxRenderSide || plan.h > kMaxRenderSide)
         throw CookError(job.what + ": picture too large to render (" + std::to_string(plan.w) + " x " +
                         std::to_string(plan.h) + " px before trimming; clip paths do not shrink this)");

@@ -152,11 +152,15 @@ std::optional<std::string> ScriptRunner::tap_at(double x, double y) {
 
 std::optional<std::string> ScriptRunner::tap_object(const std::string& name) {
     if (!running()) return "the app is not running";
+    // The player aims at what the frame before the tap has drawn.
+    advance(std::min(1.0 / platform_->frame_rate(), 1.0 / 15));
+    if (!running()) return "the app is not running";
     auto* o = session_->app().stage().find_visible(name);
     if (!o || !o->effectively_visible()) return "no visible object named " + name;
     auto c = engine::Stage::painted_centre(*o);
     if (!c) return "nothing of " + name + " is painted";
-    return tap_at(c->x, c->y);
+    session_->app().stage().tap(c->x, c->y);
+    return std::nullopt;
 }
 
 std::optional<std::string> ScriptRunner::select_item(const std::string& item) {
@@ -218,11 +222,14 @@ std::optional<std::string> ScriptRunner::run_line(const std::string& line) {
         return tap_at(*x, *y);
     }
     if (cmd == "tap-panel") {
+        advance(std::min(1.0 / platform_->frame_rate(), 1.0 / 15));
+        if (!running()) return "the app is not running";
         const auto panels = session_->probe().panels();
         if (panels.empty()) return "expected an open panel, got none";
         auto c = engine::Stage::painted_centre(*panels.back().object);
         if (!c) return "the topmost panel is not painted";
-        return tap_at(c->x, c->y);
+        session_->app().stage().tap(c->x, c->y);
+        return std::nullopt;
     }
     if (cmd == "select") {
         if (auto e = need(2)) return e;

@@ -6,10 +6,31 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
 
 #include "engine/display/renderer.hpp"
 
 namespace backends {
+
+namespace {
+
+// Measurement hook for bench/measure_window.sh: with STARDOOR_TRACE_FIRST_FRAME=1 prints
+// "WHAT S" once, S being seconds since STARDOOR_LAUNCH_NS (wall clock, from `date +%s%N`).
+void trace_once(bool& done, const char* what) {
+    if (done) return;
+    done = true;
+    const char* on = std::getenv("STARDOOR_TRACE_FIRST_FRAME");
+    const char* launch = std::getenv("STARDOOR_LAUNCH_NS");
+    if (!on || std::strcmp(on, "1") != 0 || !launch) return;
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    const long double now = ts.tv_sec * 1e9L + ts.tv_nsec;
+    std::fprintf(stderr, "%s %.4f\n", what, static_cast<double>((now - std::strtold(launch, nullptr)) / 1e9L));
+}
+
+}  // namespace
 
 SdlPlatform::SdlPlatform(SdlOptions opt) : opt_(std::move(opt)) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -88,6 +109,7 @@ int SdlPlatform::run(const engine::SessionFactory& factory) {
     const Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     double next = 0;  // seconds after `last` when the next frame is due
+    bool traced_first = false, traced_title = false;  // measurement hook
 
     while (!quit_) {
         const double since = static_cast<double>(SDL_GetPerformanceCounter() - last) / freq;
@@ -158,6 +180,8 @@ int SdlPlatform::run(const engine::SessionFactory& factory) {
             SDL_GetRendererOutputSize(renderer_, &w, &h);
             renderer.render(session->app().stage(), w, h);
             SDL_RenderPresent(renderer_);
+            trace_once(traced_first, "first frame");
+            if (session->ready()) trace_once(traced_title, "title");
             drawn_revision = engine::display_revision();
             force_draw = false;
         }

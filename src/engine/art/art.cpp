@@ -1,7 +1,8 @@
 #include "engine/art/art.hpp"
 
+#include "engine/art/png_pages.hpp"
+
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cmath>
 #include <fstream>
@@ -38,7 +39,7 @@ DecodedArt::~DecodedArt() {
     for (auto* s : pages) SDL_FreeSurface(s);
 }
 
-std::shared_ptr<DecodedArt> decode_art(const fs::path& manifest) {
+std::shared_ptr<DecodedArt> decode_art(const fs::path& manifest, double texture_scale) {
     auto d = std::make_shared<DecodedArt>();
     d->source = manifest.string();
     std::ifstream in(manifest, std::ios::binary);
@@ -56,19 +57,12 @@ std::shared_ptr<DecodedArt> decode_art(const fs::path& manifest) {
     }
     for (const auto& page : m["atlases"]) {
         const fs::path p = manifest.parent_path() / page.get<std::string>();
-        SDL_Surface* raw = IMG_Load(p.c_str());
-        if (!raw) {
-            d->error = "cannot load " + p.string() + ": " + IMG_GetError();
-            return d;
-        }
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ABGR8888, 0);
-        SDL_FreeSurface(raw);
-        if (!rgba) {
-            d->error = "cannot convert " + p.string();
-            return d;
-        }
+        const int shrink = texture_scale < kCookedScale ? static_cast<int>(std::lround(kCookedScale / texture_scale)) : 1;
+        SDL_Surface* rgba = read_page(p, shrink, d->error);
+        if (!rgba) return d;
         d->pages.push_back(rgba);
     }
+    d->page_scale = std::min(texture_scale, kCookedScale);
     return d;
 }
 
@@ -81,18 +75,19 @@ std::uint8_t hex2(const std::string& s, std::size_t i) {
     return static_cast<std::uint8_t>(std::stoi(s.substr(i, 2), nullptr, 16));
 }
 
-// A 1-unit alpha map of a picture cut from a cooked page (2 pixels per unit).
-void build_mask(Picture& pic, const SDL_Surface* page, int x, int y, int w, int h) {
-    pic.mask_w = static_cast<int>(std::ceil(w / kCookedScale));
-    pic.mask_h = static_cast<int>(std::ceil(h / kCookedScale));
+// A 1-unit alpha map of a picture cut from a page of `scale` pixels per unit.
+void build_mask(Picture& pic, const SDL_Surface* page, double scale, int x, int y, int w, int h) {
+    const int step = std::max(1, static_cast<int>(std::lround(scale)));
+    pic.mask_w = (w + step - 1) / step;
+    pic.mask_h = (h + step - 1) / step;
     pic.alpha.assign(static_cast<std::size_t>(pic.mask_w) * pic.mask_h, 0);
     const auto* px = static_cast<const std::uint8_t*>(page->pixels);
     for (int my = 0; my < pic.mask_h; ++my) {
         for (int mx = 0; mx < pic.mask_w; ++mx) {
             int sum = 0, n = 0;
-            for (int dy = 0; dy < 2; ++dy)
-                for (int dx = 0; dx < 2; ++dx) {
-                    const int sx = x + mx * 2 + dx, sy = y + my * 2 + dy;
+            for (int dy = 0; dy < step; ++dy)
+                for (int dx = 0; dx < step; ++dx) {
+                    const int sx = x + mx * step + dx, sy = y + my * step + dy;
                     if (sx >= x + w || sy >= y + h) continue;
                     sum += px[static_cast<std::size_t>(sy) * page->pitch + sx * 4 + 3];
                     ++n;
@@ -107,7 +102,8 @@ struct Builder {
     const std::string& source;
     const std::vector<SDL_Surface*>& pages;
     const std::vector<std::shared_ptr<Texture>>& textures;
-    double texture_scale;
+    double page_scale;
+    bool hit_masks;
 
     std::shared_ptr<ArtNode> node(const json& j) {
         auto n = std::make_shared<ArtNode>();
@@ -171,13 +167,17 @@ struct Builder {
         pic->oy = im.at("oy");
         pic->w = w / kCookedScale;
         pic->h = h / kCookedScale;
-        const double k = texture_scale / kCookedScale;
-        pic->src_x = static_cast<int>(std::floor(x * k));
-        pic->src_y = static_cast<int>(std::floor(y * k));
-        pic->src_w = std::max(1, static_cast<int>(std::lround(w * k)));
-        pic->src_h = std::max(1, static_cast<int>(std::lround(h * k)));
+        // Manifest rectangles are in cooked pixels; the pages may have been shrunk since.
+        const double k = page_scale / kCookedScale;
+        const int px = static_cast<int>(std::floor(x * k)), py = static_cast<int>(std::floor(y * k));
+        const int pw = std::max(1, static_cast<int>(std::ceil((x + w) * k)) - px);
+        const int ph = std::max(1, static_cast<int>(std::ceil((y + h) * k)) - py);
+        pic->src_x = px;
+        pic->src_y = py;
+        pic->src_w = pw;
+        pic->src_h = ph;
         pic->page = textures[atlas];
-        build_mask(*pic, pages[atlas], x, y, w, h);
+        if (hit_masks) build_mask(*pic, pages[atlas], page_scale, px, py, pw, ph);
         return pic;
     }
 };
@@ -210,31 +210,19 @@ DisplayPtr make(const ArtNode& n, const std::string& source) {
 
 }  // namespace
 
-std::shared_ptr<ArtAsset> ArtLibrary::finish(const DecodedArt& d) {
+std::shared_ptr<ArtAsset> ArtLibrary::finish(const DecodedArt& d, bool hit_masks) {
     if (!d.error.empty()) return nullptr;
     json m = json::parse(d.manifest_text, nullptr, false);
     if (m.is_discarded()) return nullptr;
     std::vector<std::shared_ptr<Texture>> textures;
     for (auto* page : d.pages) {
-        SDL_Surface* use = page;
-        SDL_Surface* scaled = nullptr;
-        if (texture_scale_ != kCookedScale) {
-            const double k = texture_scale_ / kCookedScale;
-            scaled = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, static_cast<int>(std::lround(page->w * k))),
-                                                    std::max(1, static_cast<int>(std::lround(page->h * k))), 32,
-                                                    SDL_PIXELFORMAT_ABGR8888);
-            SDL_SetSurfaceBlendMode(page, SDL_BLENDMODE_NONE);
-            SDL_SoftStretchLinear(page, nullptr, scaled, nullptr);
-            use = scaled;
-        }
-        SDL_Texture* tex = renderer_ ? SDL_CreateTextureFromSurface(renderer_, use) : nullptr;
+        SDL_Texture* tex = renderer_ ? SDL_CreateTextureFromSurface(renderer_, page) : nullptr;
         if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        if (scaled) SDL_FreeSurface(scaled);
         textures.push_back(std::make_shared<Texture>(tex));
     }
     auto asset = std::make_shared<ArtAsset>();
     asset->source = d.source;
-    Builder b{asset->source, d.pages, textures, texture_scale_};
+    Builder b{asset->source, d.pages, textures, d.page_scale, hit_masks};
     asset->root = b.node(m.at("root"));
     return asset;
 }
@@ -248,7 +236,7 @@ ClipPtr ArtLibrary::instantiate(const ArtAsset& asset, const std::string& name) 
 std::shared_ptr<ArtAsset> ArtLibrary::load(const std::string& rel) {
     if (auto it = cache_.find(rel); it != cache_.end())
         if (auto a = it->second.lock()) return a;
-    auto decoded = decode_art(dir_ / (rel + ".json"));
+    auto decoded = decode_art(dir_ / (rel + ".json"), texture_scale_);
     auto asset = finish(*decoded);
     if (!asset) art_error(decoded->error.empty() ? rel + ": unreadable" : decoded->error);
     cache_[rel] = asset;

@@ -20,10 +20,13 @@ struct DecodedArt {
     std::string source;  // for messages, e.g. "screens/scene01"
     std::string manifest_text;
     std::vector<SDL_Surface*> pages;
-    std::string error;  // non-empty when the file could not be read
+    double page_scale = 2;  // pixels per stage unit of `pages`
+    std::string error;      // non-empty when the file could not be read
     ~DecodedArt();
 };
-std::shared_ptr<DecodedArt> decode_art(const std::filesystem::path& manifest);
+// With texture_scale below the cooked scale the pages are shrunk here, on the worker, so the
+// game's thread and its memory only ever hold what it draws.
+std::shared_ptr<DecodedArt> decode_art(const std::filesystem::path& manifest, double texture_scale);
 
 // The definitions of one cooked file, with its textures; clips made from it share its pictures.
 struct ArtNode;
@@ -42,11 +45,13 @@ public:
     ClipPtr symbol(const std::string& cls);
     // Any cooked file, by path relative to the art folder without ".json" ("water/lakeWater").
     ClipPtr instance(const std::string& rel);
-    // Finishes a decoded file on the game's thread; null when it could not be read.
-    std::shared_ptr<ArtAsset> finish(const DecodedArt& decoded);
+    // Finishes a decoded file on the game's thread; null when it could not be read. Art that
+    // never takes taps can skip its hit masks.
+    std::shared_ptr<ArtAsset> finish(const DecodedArt& decoded, bool hit_masks = true);
     static ClipPtr instantiate(const ArtAsset& asset, const std::string& name);
 
     const std::filesystem::path& dir() const { return dir_; }
+    double texture_scale() const { return texture_scale_; }
 
 private:
     std::shared_ptr<ArtAsset> load(const std::string& rel);

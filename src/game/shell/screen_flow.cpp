@@ -168,10 +168,12 @@ void ScreenFlow::exit_app() { root_.platform().quit(); }
 void ScreenFlow::preload_water(const std::string& stem, engine::ClipPtr& field) {
     const auto path = root_.art().dir() / "water" / (stem + ".json");
     root_.app().loader().submit(
-        [path]() -> std::shared_ptr<void> { return engine::decode_art(path); },
+        [path, scale = root_.art().texture_scale()]() -> std::shared_ptr<void> {
+            return engine::decode_art(path, scale);
+        },
         [this, &field, stem](std::shared_ptr<void> result) {
             auto decoded = std::static_pointer_cast<engine::DecodedArt>(result);
-            auto asset = root_.art().finish(*decoded);
+            auto asset = root_.art().finish(*decoded, false);  // water never takes taps
             if (!asset) return;  // a missing file leaves its holder empty
             auto clip = engine::ArtLibrary::instantiate(*asset, stem);
             clip->keep_alive(asset);

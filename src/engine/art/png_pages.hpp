@@ -1,0 +1,15 @@
+// Reads an atlas page, shrinking it while it decodes, so a half-size page never exists at full size.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+struct SDL_Surface;
+
+namespace engine {
+
+// An RGBA surface (SDL_PIXELFORMAT_ABGR8888) of the PNG at `path`, reduced by `shrink`
+// (1: as is, 2: each 2x2 block averaged). Null with `error` set when it cannot be read.
+SDL_Surface* read_page(const std::filesystem::path& path, int shrink, std::string& error);
+
+}  // namespace engine

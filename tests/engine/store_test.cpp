@@ -1,0 +1,287 @@
+// The persistent store: values, the file on disk, atomic writes and damaged files.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/store/store.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::ListMap;
+using engine::Store;
+using engine::TextList;
+using nlohmann::json;
+
+std::string read_file(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void write_file(const fs::path& p, const std::string& text) {
+    std::ofstream out(p, std::ios::binary);
+    out << text;
+}
+
+class StoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "stardoor-store-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        dir = tmpl;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(dir, ec);
+    }
+    fs::path file() const { return dir / "KQRD2.json"; }
+    fs::path dir;
+};
+
+TEST_F(StoreTest, RoundTripAndTheShapeOnDisk) {
+    const fs::path where = dir / "not" / "there" / "yet";  // first run: no folder yet
+    {
+        Store s = Store::open(where, "KQRD2");
+        EXPECT_FALSE(s.was_damaged());
+        EXPECT_FALSE(s.has("save_game_state"));
+        s.set("save_game_state", std::string("saved"));
+        s.set("save_current_scene", std::string("scene04"));
+        s.set("save_inventory_items_array", std::make_shared<TextList>(TextList{"lever", "head"}));
+        s.set("empty_list", std::make_shared<TextList>());
+        s.set("save_puzzle_array",
+              std::make_shared<ListMap>(ListMap{{"p01", {"access"}}, {"p02", {"no_access"}}}));
+        s.set("save_game_objects_array",
+              std::make_shared<ListMap>(ListMap{{"lever", {"inventory", "Lever Arm"}},
+                                                {"sword", {"no_access", "Sword"}}}));
+        s.set("odd text", std::string("quote \" slash \\ line\nbreak, \xc3\xa9t\xc3\xa9"));
+        s.set("overwritten", std::make_shared<TextList>(TextList{"gone"}));
+        s.set("overwritten", std::string("now text"));
+        ASSERT_TRUE(s.flush());
+        EXPECT_EQ(s.path(), where / "KQRD2.json");
+    }
+    const json on_disk = json::parse(read_file(where / "KQRD2.json"));
+    const json expected = {
+        {"save_game_state", "saved"},
+        {"save_current_scene", "scene04"},
+        {"save_inventory_items_array", {"lever", "head"}},
+        {"empty_list", json::array()},
+        {"save_puzzle_array", {{"p01", {"access"}}, {"p02", {"no_access"}}}},
+        {"save_game_objects_array",
+         {{"lever", {"inventory", "Lever Arm"}}, {"sword", {"no_access", "Sword"}}}},
+        {"odd text", "quote \" slash \\ line\nbreak, \xc3\xa9t\xc3\xa9"},
+        {"overwritten", "now text"},
+    };
+    EXPECT_EQ(on_disk, expected);
+    EXPECT_TRUE(on_disk["empty_list"].is_array());
+
+    Store back = Store::open(where, "KQRD2");
+    EXPECT_FALSE(back.was_damaged());
+    EXPECT_EQ(back.text("save_game_state"), "saved");
+    EXPECT_EQ(back.text("odd text"), expected["odd text"].get<std::string>());
+    ASSERT_TRUE(back.list("save_inventory_items_array"));
+    EXPECT_EQ(*back.list("save_inventory_items_array"), (TextList{"lever", "head"}));
+    ASSERT_TRUE(back.list("empty_list"));
+    EXPECT_TRUE(back.list("empty_list")->empty());
+    ASSERT_TRUE(back.map("save_game_objects_array"));
+    EXPECT_EQ(back.map("save_game_objects_array")->at("lever"),
+              (TextList{"inventory", "Lever Arm"}));
+    EXPECT_EQ(*back.map("save_puzzle_array"),
+              (ListMap{{"p01", {"access"}}, {"p02", {"no_access"}}}));
+    // Asking for the wrong kind gives nothing rather than a wrong value.
+    EXPECT_FALSE(back.list("save_game_state"));
+    EXPECT_FALSE(back.map("save_inventory_items_array"));
+    EXPECT_FALSE(back.text("save_puzzle_array"));
+    EXPECT_FALSE(back.text("missing"));
+}
+
+TEST_F(StoreTest, MembersItDoesNotKnowAreKeptOnRewrite) {
+    write_file(file(), R"({"save_game_state": "saved", "from_elsewhere": ["a", "b"],)"
+                       R"( "settings": {"volume": ["0.5"]}, "note": "keep me"})");
+    Store s = Store::open(dir, "KQRD2");
+    ASSERT_FALSE(s.was_damaged());
+    s.set("save_current_scene", std::string("scene02"));
+    ASSERT_TRUE(s.flush());
+    const json on_disk = json::parse(read_file(file()));
+    EXPECT_EQ(on_disk, json::parse(R"({"save_game_state": "saved", "from_elsewhere": ["a", "b"],
+        "settings": {"volume": ["0.5"]}, "note": "keep me", "save_current_scene": "scene02"})"));
+}
+
+TEST_F(StoreTest, AListSharedWithTheCallerShowsItsChangesAtTheNextFlush) {
+    auto inventory = std::make_shared<TextList>();
+    auto puzzles = std::make_shared<ListMap>(ListMap{{"p01", {"access"}}});
+    {
+        Store s = Store::open(dir, "KQRD2");
+        s.set("inv", inventory);
+        s.set("puzzles", puzzles);
+        ASSERT_TRUE(s.flush());
+        inventory->push_back("lever");
+        (*puzzles)["p01"] = {"solved"};
+        // Seen through the store at once ...
+        EXPECT_EQ(*s.list("inv"), (TextList{"lever"}));
+        // ... but on disk only with the next flush.
+        EXPECT_EQ(json::parse(read_file(file()))["inv"], json::array());
+        ASSERT_TRUE(s.flush());
+    }
+    json on_disk = json::parse(read_file(file()));
+    EXPECT_EQ(on_disk["inv"], json({"lever"}));
+    EXPECT_EQ(on_disk["puzzles"], json({{"p01", {"solved"}}}));
+
+    // The lists a store hands out after loading are shared the same way.
+    Store s = Store::open(dir, "KQRD2");
+    auto loaded = s.list("inv");
+    ASSERT_TRUE(loaded);
+    loaded->push_back("head");
+    s.map("puzzles")->emplace("p02", TextList{"access"});
+    ASSERT_TRUE(s.flush());
+    on_disk = json::parse(read_file(file()));
+    EXPECT_EQ(on_disk["inv"], json({"lever", "head"}));
+    EXPECT_EQ(on_disk["puzzles"], json({{"p01", {"solved"}}, {"p02", {"access"}}}));
+}
+
+TEST_F(StoreTest, AnInterruptedWriteLeavesTheOldSave) {
+    {
+        Store s = Store::open(dir, "KQRD2");
+        s.set("save_current_scene", std::string("scene03"));
+        ASSERT_TRUE(s.flush());
+    }
+    const std::string old = read_file(file());
+    // A crash between writing the temp file and renaming it leaves half a file beside.
+    fs::path tmp = file();
+    tmp += ".tmp";
+    write_file(tmp, "{\"save_current_scene\": \"scen");
+
+    Store s = Store::open(dir, "KQRD2");
+    EXPECT_FALSE(s.was_damaged());
+    EXPECT_EQ(s.text("save_current_scene"), "scene03");
+    EXPECT_EQ(read_file(file()), old);
+
+    // The next save replaces both.
+    s.set("save_current_scene", std::string("scene05"));
+    ASSERT_TRUE(s.flush());
+    EXPECT_FALSE(fs::exists(tmp));
+    EXPECT_EQ(Store::open(dir, "KQRD2").text("save_current_scene"), "scene05");
+    for (const auto& e : fs::directory_iterator(dir))
+        EXPECT_EQ(e.path().filename(), "KQRD2.json") << "left behind: " << e.path();
+}
+
+TEST_F(StoreTest, AFailedWriteReturnsFalseAndKeepsTheOldFile) {
+    {
+        Store s = Store::open(dir, "KQRD2");
+        s.set("save_current_scene", std::string("scene03"));
+        ASSERT_TRUE(s.flush());
+    }
+    const std::string old = read_file(file());
+    Store s = Store::open(dir, "KQRD2");
+    s.set("save_current_scene", std::string("scene09"));
+
+    // The temp file cannot be made: something that is not a file stands in its way.
+    fs::path tmp = file();
+    tmp += ".tmp";
+    fs::create_directory(tmp);
+    EXPECT_FALSE(s.flush());
+    EXPECT_EQ(read_file(file()), old);
+    fs::remove(tmp);
+
+    // A folder that cannot be written to (not testable as root, who may write anyway).
+    if (::geteuid() != 0) {
+        fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+        EXPECT_FALSE(s.flush());
+        fs::permissions(dir, fs::perms::owner_all);
+        EXPECT_EQ(read_file(file()), old);
+    }
+    EXPECT_EQ(Store::open(dir, "KQRD2").text("save_current_scene"), "scene03");
+    EXPECT_TRUE(s.flush());
+    EXPECT_EQ(Store::open(dir, "KQRD2").text("save_current_scene"), "scene09");
+}
+
+TEST_F(StoreTest, ADamagedFileCountsAsEmptyAndIsKeptAside) {
+    struct Case {
+        const char* what;
+        const char* content;
+    };
+    const Case cases[] = {
+        {"not JSON", "this is not json"},
+        {"empty", ""},
+        {"truncated", R"({"save_game_state": "saved", "save_inventory_items_array": ["lev)"},
+        {"an array", R"(["save_game_state", "saved"])"},
+        {"a bare string", R"("saved")"},
+        {"null", "null"},
+        {"a number under a key", R"({"save_game_state": "saved", "save_current_scene": 5})"},
+        {"null under a key", R"({"save_game_state": null})"},
+        {"a boolean under a key", R"({"save_game_state": true})"},
+        {"a number in a list", R"({"inv": ["lever", 3]})"},
+        {"a list of lists", R"({"inv": [["lever"]]})"},
+        {"text under a map key", R"({"puzzles": {"p01": "solved"}})"},
+        {"a number in a map's list", R"({"puzzles": {"p01": [1]}})"},
+        {"a map of maps", R"({"puzzles": {"p01": {"state": ["solved"]}}})"},
+        {"two documents", R"({"a": "b"} {"c": "d"})"},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(dir);
+        fs::create_directory(dir);
+        write_file(file(), c.content);
+        Store s = Store::open(dir, "KQRD2");
+        EXPECT_TRUE(s.was_damaged()) << c.what;
+        EXPECT_FALSE(s.has("save_game_state")) << c.what;
+        EXPECT_FALSE(s.has("inv")) << c.what;
+        EXPECT_FALSE(s.has("puzzles")) << c.what;
+        EXPECT_FALSE(fs::exists(file())) << c.what;
+        EXPECT_EQ(read_file(dir / "KQRD2.json.damaged-1"), c.content) << c.what;
+
+        // A new save starts from empty and leaves the damaged file where it was put.
+        s.set("save_game_state", std::string("saved"));
+        ASSERT_TRUE(s.flush()) << c.what;
+        EXPECT_EQ(json::parse(read_file(file())), json({{"save_game_state", "saved"}})) << c.what;
+        EXPECT_EQ(read_file(dir / "KQRD2.json.damaged-1"), c.content) << c.what;
+    }
+}
+
+TEST_F(StoreTest, DamageFoundAgainGetsANewNameBeside) {
+    write_file(file(), "first damage");
+    Store::open(dir, "KQRD2");
+    write_file(file(), "[\"second damage\"]");
+    Store::open(dir, "KQRD2");
+    write_file(dir / "KQRD2.json.damaged-3", "someone else's");
+    write_file(file(), "{\"third\": 3}");
+    Store::open(dir, "KQRD2");
+
+    EXPECT_EQ(read_file(dir / "KQRD2.json.damaged-1"), "first damage");
+    EXPECT_EQ(read_file(dir / "KQRD2.json.damaged-2"), "[\"second damage\"]");
+    EXPECT_EQ(read_file(dir / "KQRD2.json.damaged-3"), "someone else's");
+    EXPECT_EQ(read_file(dir / "KQRD2.json.damaged-4"), "{\"third\": 3}");
+
+    // A sound file is not moved: a store with nothing wrong stays where it is.
+    write_file(file(), "{}");
+    Store s = Store::open(dir, "KQRD2");
+    EXPECT_FALSE(s.was_damaged());
+    EXPECT_TRUE(fs::exists(file()));
+    EXPECT_FALSE(fs::exists(dir / "KQRD2.json.damaged-5"));
+}
+
+TEST_F(StoreTest, SetAsideKeepsTheFileAndEmptiesTheStore) {
+    // The game uses this when the content is well formed but not a saved game it can use.
+    write_file(file(), R"({"save_game_state": "saved", "save_current_scene": "nowhere"})");
+    Store s = Store::open(dir, "KQRD2");
+    ASSERT_TRUE(s.has("save_game_state"));
+    s.set_aside();
+    EXPECT_FALSE(s.has("save_game_state"));
+    EXPECT_FALSE(fs::exists(file()));
+    EXPECT_EQ(json::parse(read_file(dir / "KQRD2.json.damaged-1"))["save_current_scene"],
+              "nowhere");
+    s.set("save_game_state", std::string("saved"));
+    ASSERT_TRUE(s.flush());
+    EXPECT_EQ(json::parse(read_file(file())), json({{"save_game_state", "saved"}}));
+}
+
+}  // namespace
