@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Whole-process measurements under Xvfb: the game on its title screen next to a bare SDL2
 # program (bench/bare_sdl.cpp) run the same way. For each, RUNS runs (default 3) and their
-# medians of: seconds from launch to the first presented frame (and, for the game, to the
-# first frame showing the title), CPU in % of one core over IDLE seconds (default 10) of the
+# medians of: seconds from launch to the first presented frame (the game's first frame is
+# its title picture) and, for the game, to "ready" (start-up done, the title takes taps), CPU in % of one core over IDLE seconds (default 10) of the
 # static screen, and peak memory (VmHWM).
 #
 #   bench/measure_window.sh [RUNS] [IDLE]
@@ -20,7 +20,8 @@ disp=${XVFB_DISPLAY:-:99}
 if ! command -v Xvfb >/dev/null || ! command -v xdpyinfo >/dev/null; then
   apt-get install -y xvfb x11-utils >/dev/null
 fi
-cmake --build "$build" --target stardoor bare_sdl -j"$(nproc)" >/dev/null
+cmake --build "$build" --target stardoor bare_sdl -j"$(nproc)" >/dev/null 2>&1 ||
+  echo "warning: build failed; measuring the programs already in $build" >&2
 
 export DISPLAY=$disp SDL_AUDIODRIVER=dummy
 xvfb_pid=
@@ -40,7 +41,8 @@ hz=$(getconf CLK_TCK)
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }  # utime + stime, all threads
 median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
 
-# run NAME MARK CMD...: one run; appends "first mark cpu hwm_kb threads" to $work/NAME.
+# run NAME MARK CMD...: one run; appends "first mark cpu hwm_kb threads" to $work/NAME, where
+# MARK is the trace line that ends start-up ("first" for the bare program).
 run() {
   local name=$1 mark=$2; shift 2
   local err=$work/$name.err launch pid t0 t1 s0 s1
@@ -72,23 +74,23 @@ store=$work/store
 mkdir -p "$store"
 for _ in $(seq "$runs"); do
   run bare first "$build/bench/bare_sdl"
-  run stardoor title "$build/stardoor" --store-dir "$store"
+  run stardoor ready "$build/stardoor" --store-dir "$store"
   # The same with audio that does not open: how much of the idle cost is the music.
-  SDL_AUDIODRIVER=none run silent title "$build/stardoor" --store-dir "$store"
+  SDL_AUDIODRIVER=none run silent ready "$build/stardoor" --store-dir "$store"
 done
 
 col() { awk -v c="$1" '{print $c}' "$work/$2" | median; }
 echo "machine: $(nproc) cores, $(awk -F': ' '/^model name/ {print $2; exit}' /proc/cpuinfo)"
 echo "medians of $runs runs; CPU over ${idle} s of a static screen (resolution $(awk -v i="$idle" -v hz="$hz" 'BEGIN {printf "%.2f", 100 / hz / i}') %)"
-printf '%-28s %12s %10s %10s %10s %8s\n' program "first frame" title "CPU %" "peak MB" threads
+printf '%-28s %12s %10s %8s %9s %8s\n' program "first frame" ready "CPU %" "peak MB" threads
 for name in bare stardoor silent; do
   label=$name
   [ "$name" = bare ] && label="bare SDL2 (bench/bare_sdl)"
   [ "$name" = stardoor ] && label="stardoor, title"
   [ "$name" = silent ] && label="stardoor, title, no audio"
-  title=$(col 2 "$name"); [ "$name" = bare ] && title=-
-  printf '%-28s %10ss %9ss %10s %10.1f %8s\n' "$label" "$(col 1 "$name")" "$title" "$(col 3 "$name")" \
+  ready="$(col 2 "$name") s"; [ "$name" = bare ] && ready=-
+  printf '%-28s %10s s %10s %8s %9.1f %8s\n' "$label" "$(col 1 "$name")" "$ready" "$(col 3 "$name")" \
     "$(col 4 "$name" | awk '{print $1 / 1024}')" "$(col 5 "$name")"
 done
-echo "runs (first title cpu hwm_kb threads):"
+echo "runs (first ready cpu% hwm_kb threads):"
 for name in bare stardoor silent; do sed "s/^/  $name: /" "$work/$name"; done

@@ -119,14 +119,17 @@ TEST(Clip, AFrameActionMayTakeItsClipOffTheDisplay) {
     auto before = tp::frames("before", 3);
     auto shot = tp::frames("shot", 2);
     auto after = tp::frames("after", 3);
-    shot->add_child(tp::frames("shot_child", 2));
+    auto inside = tp::frames("shot_child", 2);
+    shot->add_child(inside);
     for (auto& c : {before, shot, after}) {
         stage.root().add_child(c);
         c->play();
     }
     Clip* raw = shot.get();
     raw->set_frame_action(2, [raw] { raw->remove_from_parent(); });
-    std::weak_ptr<Clip> watch = shot;
+    // Watched through its child: a weak pointer to the clip itself would keep its memory.
+    std::weak_ptr<Clip> watch = inside;
+    inside.reset();
     shot.reset();
 
     stage.advance_clips();
@@ -136,6 +139,41 @@ TEST(Clip, AFrameActionMayTakeItsClipOffTheDisplay) {
     EXPECT_EQ(after->current_frame(), 2);
     stage.advance_clips();
     EXPECT_EQ(after->current_frame(), 3);
+}
+
+TEST(Clip, AChildThatOutlivesItsParentCanBePlacedAgain) {
+    // Game code keeps some clips (the water) across screens, while each screen is a fresh
+    // instance and the old one goes away with the holder the clip sat in.
+    auto water = tp::clip("water", tp::rect(0, 0, 10, 10));
+    auto on_frame = tp::clip("on_frame", tp::rect(0, 0, 10, 10));
+    engine::Stage stage;
+    for (int visit = 0; visit < 3; ++visit) {
+        auto screen = std::make_shared<Clip>("screen");
+        auto holder = std::make_shared<Clip>("holder");
+        holder->set_pos(100 + visit, 50);
+        holder->set_frames({{"", nullptr, {on_frame}}});
+        screen->add_child(holder);
+        holder->add_child(water);
+        stage.root().add_child(screen);
+        EXPECT_EQ(water->parent(), holder.get());
+        EXPECT_EQ(on_frame->parent(), holder.get());
+        EXPECT_EQ(stage.hit(105 + visit, 55), water.get());
+        EXPECT_DOUBLE_EQ(water->world_transform().e, 100 + visit);
+
+        stage.root().remove_child(screen.get());
+        screen.reset();
+        holder.reset();
+        EXPECT_EQ(water->parent(), nullptr) << "visit " << visit;
+        EXPECT_EQ(on_frame->parent(), nullptr) << "visit " << visit;
+        EXPECT_TRUE(water->effectively_visible());
+        EXPECT_DOUBLE_EQ(water->world_transform().e, 0);
+    }
+
+    // Frames replaced by others let go of the children they held.
+    auto clip = std::make_shared<Clip>("c");
+    clip->set_frames({{"", nullptr, {on_frame}}});
+    clip->set_frames({{"", nullptr, {}}});
+    EXPECT_EQ(on_frame->parent(), nullptr);
 }
 
 TEST(Clip, RotationReadsBackWithinMinus180To180) {

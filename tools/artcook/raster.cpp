@@ -204,6 +204,7 @@ Image Rasterizer::render(const RenderJob& job) const {
 }
 
 BundledFonts::BundledFonts(const std::filesystem::path& dir) {
+    if (!std::filesystem::is_directory(dir)) throw CookError("font folder " + dir.string() + " does not exist");
     std::string pattern = (std::filesystem::temp_directory_path() / "artcook-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw CookError("cannot create a temporary folder for fonts.conf");
     temp_ = pattern;

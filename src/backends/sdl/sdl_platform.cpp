@@ -109,7 +109,7 @@ int SdlPlatform::run(const engine::SessionFactory& factory) {
     const Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     double next = 0;  // seconds after `last` when the next frame is due
-    bool traced_first = false, traced_title = false;  // measurement hook
+    bool traced_first = false, traced_ready = false;  // measurement hook
 
     while (!quit_) {
         const double since = static_cast<double>(SDL_GetPerformanceCounter() - last) / freq;
@@ -181,10 +181,10 @@ int SdlPlatform::run(const engine::SessionFactory& factory) {
             renderer.render(session->app().stage(), w, h);
             SDL_RenderPresent(renderer_);
             trace_once(traced_first, "first frame");
-            if (session->ready()) trace_once(traced_title, "title");
             drawn_revision = engine::display_revision();
             force_draw = false;
         }
+        if (session->ready()) trace_once(traced_ready, "ready");  // the title takes taps
     }
     session.reset();
     return 0;

@@ -6,8 +6,21 @@
 
 namespace engine {
 
+// Children may outlive their clip (game code holds some across screens): never leave them
+// pointing at a clip that no longer holds them.
+void Clip::let_go(const std::vector<DisplayPtr>& kids) {
+    for (const auto& c : kids)
+        if (c->parent_ == this) c->parent_ = nullptr;
+}
+
+Clip::~Clip() {
+    let_go(children_);
+    for (const auto& f : frames_) let_go(f.children);
+}
+
 void Clip::set_frames(std::vector<Frame> frames) {
     if (frames.empty()) frames.resize(1);
+    for (const auto& f : frames_) let_go(f.children);
     frames_ = std::move(frames);
     for (auto& f : frames_)
         for (auto& c : f.children) c->parent_ = this;

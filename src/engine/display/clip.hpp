@@ -23,6 +23,9 @@ public:
     };
 
     explicit Clip(std::string name = "") : DisplayObject(std::move(name)) { frames_.resize(1); }
+    // Children that outlive their clip (a water animation kept for the next visit) must not
+    // point back at it.
+    ~Clip() override;
 
     // Building (the art loader and code that makes containers).
     void set_frames(std::vector<Frame> frames);
@@ -72,6 +75,7 @@ public:
 
 private:
     void enter_frame(int n);
+    void let_go(const std::vector<DisplayPtr>& kids);
 
     std::vector<Frame> frames_;
     std::vector<DisplayPtr> children_;

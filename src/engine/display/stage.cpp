@@ -40,10 +40,15 @@ void collect_points(const DisplayObject& obj, const Affine& m, std::vector<Point
 }
 
 void advance_in(DisplayObject* obj) {
+    // A frame action may take its clip, or a sibling, off the display: hold them meanwhile.
+    const DisplayPtr keep = obj->shared_from_this();
     obj->advance_frame();
     std::vector<DisplayObject*> kids;
     obj->collect_children(kids);
-    for (auto* k : kids) advance_in(k);
+    std::vector<DisplayPtr> held;
+    held.reserve(kids.size());
+    for (auto* k : kids) held.push_back(k->shared_from_this());
+    for (auto& k : held) advance_in(k.get());
 }
 
 }  // namespace

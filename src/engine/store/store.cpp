@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -44,10 +46,10 @@ fs::path aside_name(const fs::path& file) {
 
 }  // namespace
 
-std::optional<std::map<std::string, StoreValue>> Store::parse(const std::string& text,
-                                                             json* unknown) {
+std::optional<std::map<std::string, StoreValue>> Store::parse(const std::string& text) {
     json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
+    // Any member of another shape means the file is damaged: it is kept aside, not rewritten.
     std::map<std::string, StoreValue> out;
     for (auto& [key, v] : doc.items()) {
         if (v.is_string()) {
@@ -56,18 +58,13 @@ std::optional<std::map<std::string, StoreValue>> Store::parse(const std::string&
             out[key] = std::make_shared<TextList>(v.get<TextList>());
         } else if (v.is_object()) {
             auto m = std::make_shared<ListMap>();
-            bool ok = true;
             for (auto& [k, l] : v.items()) {
-                if (!is_text_list(l)) {
-                    ok = false;
-                    break;
-                }
+                if (!is_text_list(l)) return std::nullopt;
                 (*m)[k] = l.get<TextList>();
             }
-            if (ok) out[key] = m;
-            else if (unknown) (*unknown)[key] = v;
-        } else if (unknown) {
-            (*unknown)[key] = v;
+            out[key] = m;
+        } else {
+            return std::nullopt;
         }
     }
     return out;
@@ -80,9 +77,8 @@ Store Store::open(const fs::path& dir, const std::string& name) {
     if (!in) return s;
     std::stringstream buf;
     buf << in.rdbuf();
-    auto parsed = parse(buf.str(), &s.unknown_);
+    auto parsed = parse(buf.str());
     if (!parsed) {
-        s.unknown_ = json::object();
         s.set_aside();
         s.damaged_ = true;
         return s;
@@ -118,7 +114,7 @@ std::shared_ptr<ListMap> Store::map(const std::string& key) const {
 }
 
 std::string Store::serialise() const {
-    json doc = unknown_;
+    json doc = json::object();
     for (const auto& [key, v] : values_) {
         if (const auto* s = std::get_if<std::string>(&v)) doc[key] = *s;
         else if (const auto* l = std::get_if<std::shared_ptr<TextList>>(&v)) doc[key] = **l;
@@ -154,7 +150,6 @@ void Store::set_aside() {
     std::error_code ec;
     if (fs::exists(path_, ec)) fs::rename(path_, aside_name(path_), ec);
     values_.clear();
-    unknown_ = json::object();
 }
 
 }  // namespace engine

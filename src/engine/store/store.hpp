@@ -9,8 +9,6 @@
 #include <variant>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 namespace engine {
 
 using TextList = std::vector<std::string>;
@@ -22,7 +20,8 @@ using StoreValue = std::variant<std::string, std::shared_ptr<TextList>, std::sha
 
 class Store {
 public:
-    // Reads DIR/NAME.json. A file that is not JSON of the store's shapes is moved aside
+    // Reads DIR/NAME.json, keeping members of any name. A file that is not one JSON object of
+    // the store's shapes (texts, lists of texts, maps of such lists) is moved aside
     // (NAME.json.damaged-N) and the store starts empty.
     static Store open(const std::filesystem::path& dir, const std::string& name);
 
@@ -43,14 +42,13 @@ public:
     // Whether open() found a damaged file and moved it aside.
     bool was_damaged() const { return damaged_; }
 
-    static std::optional<std::map<std::string, StoreValue>> parse(const std::string& text,
-                                                                  nlohmann::json* unknown);
+    // The values of a store file's text; none when it is not one JSON object of the shapes.
+    static std::optional<std::map<std::string, StoreValue>> parse(const std::string& text);
     std::string serialise() const;
 
 private:
     std::filesystem::path path_;
     std::map<std::string, StoreValue> values_;
-    nlohmann::json unknown_ = nlohmann::json::object();  // members of other shapes, kept as they are
     bool damaged_ = false;
 };
 

@@ -4,6 +4,12 @@
 
 namespace engine {
 
+namespace {
+// Frame steps add up with rounding error; an action due within this much has ended, so one
+// as long as a whole number of frames ends on that frame and not one later.
+constexpr double kTimeSlack = 1e-9;
+}  // namespace
+
 double get_prop(const DisplayObject& o, Prop p) {
     switch (p) {
         case Prop::X: return o.x();
@@ -48,13 +54,14 @@ double Tween::update(double dt) {
         }
     }
     elapsed_ += dt;
-    const double t = std::min(elapsed_, duration_);
+    const bool ends = elapsed_ >= duration_ - kTimeSlack;
+    const double t = ends ? duration_ : elapsed_;
     for (std::size_t i = 0; i < props_.size(); ++i)
         set_prop(*target_, props_[i].prop, ease(ease_, t, start_[i], change_[i], duration_));
-    if (elapsed_ < duration_) return -1;
+    if (!ends) return -1;
     done_ = true;
     if (on_complete_) on_complete_();
-    return elapsed_ - duration_;
+    return std::max(0.0, elapsed_ - duration_);
 }
 
 void Tween::reset() {
@@ -64,7 +71,7 @@ void Tween::reset() {
 
 double Wait::update(double dt) {
     elapsed_ += dt;
-    return elapsed_ >= seconds_ ? elapsed_ - seconds_ : -1;
+    return elapsed_ >= seconds_ - kTimeSlack ? std::max(0.0, elapsed_ - seconds_) : -1;
 }
 
 double Call::update(double dt) {
@@ -128,16 +135,20 @@ ActionPtr parallel(std::initializer_list<ActionPtr> parts) {
 }
 
 void TweenPlayer::run(ActionPtr a) {
-    if (advancing_) {
-        pending_.push_back(std::move(a));
-        return;
-    }
-    // Start values are read now; a zero-length action ends at once.
+    // Start values are read now, also when a callback starts it in the middle of an advance;
+    // a zero-length action ends at once. Time reaches it from the next advance.
+    const bool outer = !advancing_;
     advancing_ = true;
-    const bool finished = a->update(0) >= 0;
-    advancing_ = false;
-    if (!finished) running_.push_back(a);
-    flush_pending();
+    pending_.push_back(a);
+    if (a->update(0) >= 0) {
+        // Ended at once; it may also have been stopped by its own callback meanwhile.
+        auto it = std::find(pending_.begin(), pending_.end(), a);
+        if (it != pending_.end()) pending_.erase(it);
+    }
+    if (outer) {
+        advancing_ = false;
+        flush_pending();
+    }
 }
 
 void TweenPlayer::stop(const ActionPtr& a) {
@@ -163,16 +174,9 @@ void TweenPlayer::advance(double dt) {
 }
 
 void TweenPlayer::flush_pending() {
-    // Animations begun during an advance start at this moment: they read their start values
-    // now and get their first time from the next advance.
-    while (!pending_.empty()) {
-        auto batch = std::move(pending_);
-        pending_.clear();
-        advancing_ = true;
-        for (auto& a : batch)
-            if (a->update(0) < 0) running_.push_back(a);
-        advancing_ = false;
-    }
+    // Those begun meanwhile have read their start values already; they join the running ones.
+    running_.insert(running_.end(), pending_.begin(), pending_.end());
+    pending_.clear();
 }
 
 }  // namespace engine

@@ -106,7 +106,8 @@ ActionPtr call(std::function<void()> fn);
 ActionPtr sequence(std::initializer_list<ActionPtr> steps);
 ActionPtr parallel(std::initializer_list<ActionPtr> parts);
 
-// Owns the running animations. Animations started while it advances begin at the next advance.
+// Owns the running animations. One started while it advances (by a callback) reads its start
+// values at once and takes its first time from the next advance.
 class TweenPlayer {
 public:
     void run(ActionPtr a);

@@ -1,0 +1,61 @@
+// Every screen of the game can be shown and entered, and entries save exactly where they should.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <filesystem>
+
+#include "backends/headless/headless_platform.hpp"
+#include "engine/app/app.hpp"
+#include "game/shell/game_root.hpp"
+#include "game/shell/game_state.hpp"
+#include "game/shell/saved_game.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Game {
+    fs::path store = fs::temp_directory_path() / ("stardoor-screens-" + std::to_string(::getpid()));
+    backends::HeadlessPlatform platform{{"x86_64", fs::path(STARDOOR_ASSETS), store}};
+    engine::App app{platform};
+    game::GameRoot root{app, {}};
+
+    Game() {
+        for (int i = 0; i < 10 && !root.ready(); ++i) app.frame(1.0 / 30);
+    }
+    ~Game() {
+        std::error_code ec;
+        fs::remove_all(store, ec);
+    }
+};
+
+TEST(Screens, EveryLabelCanBeShownAndEntered) {
+    Game g;
+    ASSERT_TRUE(g.root.ready());
+    for (const auto label : game::kScreenLabels) {
+        if (label == "title") continue;
+        const std::string l(label);
+        g.root.show_screen(l);
+        EXPECT_EQ(g.root.shown_label(), l);
+        if (l != "main_screen") EXPECT_EQ(g.root.current_scene, l) << l;
+        g.app.frame(1.0 / 15);
+    }
+}
+
+TEST(Screens, OnlyLocationsPuzzlesAndTheEndingSave) {
+    Game g;
+    g.root.show_screen("main_screen");
+    EXPECT_FALSE(fs::exists(g.store / "KQRD2.json"));
+    g.root.show_screen("cu_Letter");
+    EXPECT_FALSE(fs::exists(g.store / "KQRD2.json")) << "a close-up must not save";
+    for (const char* label : {"scene07", "puzzle09", "end"}) {
+        g.root.show_screen(label);
+        auto s = engine::Store::open(g.store, "KQRD2");
+        EXPECT_EQ(s.text("save_current_scene").value_or(""), label);
+        EXPECT_TRUE(game::SavedGame::usable(s));
+    }
+}
+
+}  // namespace
