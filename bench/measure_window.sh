@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Whole-process measurements under Xvfb: the game on its title screen next to a bare SDL2
 # program (bench/bare_sdl.cpp) run the same way. For each, RUNS runs (default 3) and their
-# medians of: seconds from launch to the first presented frame (the game's first frame is
-# its title picture) and, for the game, to "ready" (start-up done, the title takes taps), CPU in % of one core over IDLE seconds (default 10) of the
-# static screen, and peak memory (VmHWM).
+# medians of: seconds from launch to the first presented frame (the game's first frame is its
+# title picture) and, for the game, to "ready" (start-up done, the title takes taps); CPU in %
+# of one core over IDLE seconds (default 10) of the static screen; peak memory (VmHWM).
 #
 #   bench/measure_window.sh [RUNS] [IDLE]
 #
-# Env: BUILD (default build), XVFB_DISPLAY (default :99), SETTLE seconds before the CPU
-# window opens (default 2).
+# The display is 1920x1080 so that the game's full-screen run gets 2x art; the windowed runs
+# are 960x540 windows on it. Env: BUILD (default build), XVFB_DISPLAY (default :99), SETTLE seconds before the CPU
+# window opens (default 2). Needs Xvfb and xdpyinfo (installed with apt-get when missing).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-3}
@@ -26,10 +27,12 @@ cmake --build "$build" --target stardoor bare_sdl -j"$(nproc)" >/dev/null 2>&1 |
 export DISPLAY=$disp SDL_AUDIODRIVER=dummy
 xvfb_pid=
 if ! xdpyinfo >/dev/null 2>&1; then
-  Xvfb "$disp" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb "$disp" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 fi
+screen=$(xdpyinfo | awk '/dimensions:/ {d = $2} END {print d}')
+[ "$screen" = 1920x1080 ] || echo "warning: display $disp is $screen, so the full-screen row is not 1920x1080" >&2
 work=$(mktemp -d)
 cleanup() {
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
@@ -77,20 +80,23 @@ for _ in $(seq "$runs"); do
   run stardoor ready "$build/stardoor" --store-dir "$store"
   # The same with audio that does not open: how much of the idle cost is the music.
   SDL_AUDIODRIVER=none run silent ready "$build/stardoor" --store-dir "$store"
+  # Full screen on a 1920x1080 display: the art is drawn from its 2x pages.
+  run full ready "$build/stardoor" --fullscreen --store-dir "$store"
 done
 
 col() { awk -v c="$1" '{print $c}' "$work/$2" | median; }
 echo "machine: $(nproc) cores, $(awk -F': ' '/^model name/ {print $2; exit}' /proc/cpuinfo)"
 echo "medians of $runs runs; CPU over ${idle} s of a static screen (resolution $(awk -v i="$idle" -v hz="$hz" 'BEGIN {printf "%.2f", 100 / hz / i}') %)"
-printf '%-28s %12s %10s %8s %9s %8s\n' program "first frame" ready "CPU %" "peak MB" threads
-for name in bare stardoor silent; do
+printf '%-30s %12s %10s %8s %9s %8s\n' program "first frame" ready "CPU %" "peak MB" threads
+for name in bare stardoor silent full; do
   label=$name
   [ "$name" = bare ] && label="bare SDL2 (bench/bare_sdl)"
   [ "$name" = stardoor ] && label="stardoor, title"
   [ "$name" = silent ] && label="stardoor, title, no audio"
+  [ "$name" = full ] && label="stardoor, title, 1920x1080"
   ready="$(col 2 "$name") s"; [ "$name" = bare ] && ready=-
-  printf '%-28s %10s s %10s %8s %9.1f %8s\n' "$label" "$(col 1 "$name")" "$ready" "$(col 3 "$name")" \
+  printf '%-30s %10s s %10s %8s %9.1f %8s\n' "$label" "$(col 1 "$name")" "$ready" "$(col 3 "$name")" \
     "$(col 4 "$name" | awk '{print $1 / 1024}')" "$(col 5 "$name")"
 done
 echo "runs (first ready cpu% hwm_kb threads):"
-for name in bare stardoor silent; do sed "s/^/  $name: /" "$work/$name"; done
+for name in bare stardoor silent full; do sed "s/^/  $name: /" "$work/$name"; done

@@ -23,8 +23,8 @@ TEST(Clip, FrameNumbersOutsideTheRangeShowTheNearestEnd) {
         clip->goto_frame(2);
         clip->goto_frame(c.asked);
         EXPECT_EQ(clip->current_frame(), c.shown) << "asked for frame " << c.asked;
-        EXPECT_EQ(clip->current_label(), (std::vector<std::string>{"one", "two", "three",
-                                                                   "four"}[c.shown - 1]));
+        EXPECT_EQ(clip->current_label(),
+                  (std::vector<std::string>{"one", "two", "three", "four"}[c.shown - 1]));
     }
 }
 
@@ -145,7 +145,7 @@ TEST(Clip, AChildThatOutlivesItsParentCanBePlacedAgain) {
     // Game code keeps some clips (the water) across screens, while each screen is a fresh
     // instance and the old one goes away with the holder the clip sat in.
     auto water = tp::clip("water", tp::rect(0, 0, 10, 10));
-    auto on_frame = tp::clip("on_frame", tp::rect(0, 0, 10, 10));
+    auto on_frame = tp::clip("on_frame", tp::rect(0, 0, 10, 10), 50, 0);
     engine::Stage stage;
     for (int visit = 0; visit < 3; ++visit) {
         auto screen = std::make_shared<Clip>("screen");
@@ -180,10 +180,9 @@ TEST(Clip, RotationReadsBackWithinMinus180To180) {
     struct Case {
         double set, read;
     };
-    const Case cases[] = {{270, -90},  {180, 180},     {-180, 180},     {540, 180},
-                          {-540, 180}, {-90.5, -90.5}, {0, 0},          {360, 0},
-                          {-270, 90},  {720.25, 0.25}, {179.5, 179.5}, {-179.5, -179.5},
-                          {181, -179}, {-181, 179}};
+    const Case cases[] = {{270, -90},     {180, 180},       {-180, 180}, {540, 180}, {-540, 180},
+                          {-90.5, -90.5}, {0, 0},           {360, 0},    {-270, 90}, {720.25, 0.25},
+                          {179.5, 179.5}, {-179.5, -179.5}, {181, -179}, {-181, 179}};
     for (const auto& c : cases) {
         Clip clip("dial");
         clip.set_rotation(c.set);
@@ -201,7 +200,7 @@ TEST(Clip, NamedChildrenAreFoundOnTheFrameOnShowOrAnywhereBelow) {
     door->add_child(knob);
 
     EXPECT_EQ(screen->child_opt("door"), door.get());
-    EXPECT_EQ(screen->child_opt("knob"), nullptr);  // a grandchild, not a child
+    EXPECT_EQ(screen->child_opt("knob"), nullptr);    // a grandchild, not a child
     EXPECT_EQ(screen->child_opt("handle"), nullptr);  // on a frame not on show
     EXPECT_EQ(screen->find_opt("knob"), knob.get());
     EXPECT_EQ(screen->find_opt("handle"), open_only.get());

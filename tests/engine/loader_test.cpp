@@ -15,8 +15,12 @@ namespace {
 
 using engine::AsyncLoader;
 
-std::shared_ptr<void> text(std::string s) { return std::make_shared<std::string>(std::move(s)); }
-std::string as_text(const std::shared_ptr<void>& p) { return *static_cast<std::string*>(p.get()); }
+std::shared_ptr<void> text(std::string s) {
+    return std::make_shared<std::string>(std::move(s));
+}
+std::string as_text(const std::shared_ptr<void>& p) {
+    return *static_cast<std::string*>(p.get());
+}
 
 TEST(AsyncLoader, DeliversOnlyInDeliverInSubmissionOrderOnTheCallingThread) {
     AsyncLoader loader;
@@ -73,8 +77,9 @@ TEST(AsyncLoader, ADeliveryMaySubmitTheNextLoad) {
     loader.submit([] { return text("first"); },
                   [&](std::shared_ptr<void> r) {
                       delivered.push_back(as_text(r));
-                      loader.submit([] { return text("second"); },
-                                    [&](std::shared_ptr<void> r2) { delivered.push_back(as_text(r2)); });
+                      loader.submit(
+                          [] { return text("second"); },
+                          [&](std::shared_ptr<void> r2) { delivered.push_back(as_text(r2)); });
                   });
     loader.wait_idle();
     loader.deliver();

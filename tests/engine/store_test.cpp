@@ -34,7 +34,7 @@ void write_file(const fs::path& p, const std::string& text) {
 }
 
 class StoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string tmpl = (fs::temp_directory_path() / "stardoor-store-XXXXXX").string();
         ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);

@@ -17,7 +17,9 @@ using engine::Stage;
 using engine::Tap;
 namespace tp = test_pictures;
 
-std::string name_of(const engine::DisplayObject* o) { return o ? o->name() : "(nothing)"; }
+std::string name_of(const engine::DisplayObject* o) {
+    return o ? o->name() : "(nothing)";
+}
 
 // Two 20 x 20 squares overlapping over (110..120, 110..120); `over` sits in a container.
 struct Overlap {
@@ -45,21 +47,25 @@ TEST(Hit, WhatTakesTheTap) {
         {"nothing where nothing is painted", [](Overlap&) {}, 200, 200, "(nothing)"},
         {"the right and bottom edges lie outside", [](Overlap&) {}, 130, 130, "(nothing)"},
         {"alpha 0 still takes taps", [](Overlap& s) { s.over->set_alpha(0); }, 115, 115, "over"},
-        {"a transparent parent does not matter", [](Overlap& s) { s.box->set_alpha(0); }, 115,
-         115, "over"},
+        {"a transparent parent does not matter", [](Overlap& s) { s.box->set_alpha(0); }, 115, 115,
+         "over"},
         {"hidden takes none", [](Overlap& s) { s.over->set_visible(false); }, 115, 115, "under"},
-        {"a hidden parent hides its children", [](Overlap& s) { s.box->set_visible(false); },
-         115, 115, "under"},
-        {"untappable lets the tap through", [](Overlap& s) { s.over->set_tappable(false); },
-         115, 115, "under"},
+        {"a hidden parent hides its children", [](Overlap& s) { s.box->set_visible(false); }, 115,
+         115, "under"},
+        {"untappable lets the tap through", [](Overlap& s) { s.over->set_tappable(false); }, 115,
+         115, "under"},
         {"untappable parent lets its children's taps through",
          [](Overlap& s) { s.box->set_tappable(false); }, 115, 115, "under"},
         {"a pixel below 1/8 alpha takes none",
-         [](Overlap& s) { s.over->set_frames({{"", tp::rect(0, 0, 20, 20, 31), {}}}); }, 115,
-         115, "under"},
+         [](Overlap& s) {
+             s.over->set_frames({{"", tp::rect(0, 0, 20, 20, 31), {}}});
+         },
+         115, 115, "under"},
         {"a pixel at exactly 1/8 alpha takes it",
-         [](Overlap& s) { s.over->set_frames({{"", tp::rect(0, 0, 20, 20, 32), {}}}); }, 115,
-         115, "over"},
+         [](Overlap& s) {
+             s.over->set_frames({{"", tp::rect(0, 0, 20, 20, 32), {}}});
+         },
+         115, 115, "over"},
         {"drawing order decides, not the order of adding",
          [](Overlap& s) { s.stage.root().add_child_at(s.box, 0); }, 115, 115, "under"},
         {"only the frame on show counts",
@@ -124,7 +130,12 @@ TEST(Hit, ThroughRotatedAndScaledParents) {
         {"rotated -90", -90, 1, 1, {{101, 89}, {101.5, 84.5}}, {{99, 89}, {101, 111}}},
         {"rotated 180", 180, 1, 1, {{89, 99}, {84.5, 98.5}}, {{111, 101}, {89, 101}}},
         {"scaled 2", 0, 2, 2, {{121, 101}, {131.5, 103.5}}, {{111, 101}, {133, 101}}},
-        {"scaled unevenly", 0, 3, 0.5, {{131, 100.5}, {147.5, 100.9}}, {{131, 101.5}, {149, 100.5}}},
+        {"scaled unevenly",
+         0,
+         3,
+         0.5,
+         {{131, 100.5}, {147.5, 100.9}},
+         {{131, 101.5}, {149, 100.5}}},
         {"rotated 90 and scaled 2", 90, 2, 2, {{98, 121}, {96.5, 131.5}}, {{102, 121}, {98, 119}}},
         {"mirrored", 0, -1, 1, {{89, 101}, {84.5, 101.5}}, {{111, 101}, {83, 101}}},
     };
@@ -139,7 +150,8 @@ TEST(Hit, ThroughRotatedAndScaledParents) {
         parent->add_child(child);
         stage.root().add_child(parent);
         for (const auto& p : c.hits)
-            EXPECT_EQ(name_of(stage.hit(p.x, p.y)), "child") << c.what << " at " << p.x << "," << p.y;
+            EXPECT_EQ(name_of(stage.hit(p.x, p.y)), "child")
+                << c.what << " at " << p.x << "," << p.y;
         for (const auto& p : c.misses)
             EXPECT_EQ(name_of(stage.hit(p.x, p.y)), "(nothing)")
                 << c.what << " at " << p.x << "," << p.y;
@@ -178,8 +190,8 @@ TEST(Tap, BubblesFromTheHitObjectUpInAttachmentOrder) {
         EXPECT_DOUBLE_EQ(t.y, 55);
     });
     s.tap();
-    EXPECT_EQ(s.log, (std::vector<std::string>{"button 1", "button 2", "inner 1", "outer 1",
-                                               "outer 2"}));
+    EXPECT_EQ(s.log,
+              (std::vector<std::string>{"button 1", "button 2", "inner 1", "outer 1", "outer 2"}));
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0], (std::pair<std::string, std::string>{"button", "inner"}));
 

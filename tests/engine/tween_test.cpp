@@ -33,9 +33,9 @@ TEST(Easing, EndsAndKnownValues) {
     };
     const Case mids[] = {
         {Ease::Linear, 0.5, 30},
-        {Ease::CubicIn, 1, 10 + 80.0 / 8},        // (1/2)^3
-        {Ease::CubicIn, 0.5, 10 + 80.0 / 64},     // (1/4)^3
-        {Ease::CubicOut, 1, 10 + 80.0 * 7 / 8},   // 1 - (1/2)^3
+        {Ease::CubicIn, 1, 10 + 80.0 / 8},       // (1/2)^3
+        {Ease::CubicIn, 0.5, 10 + 80.0 / 64},    // (1/4)^3
+        {Ease::CubicOut, 1, 10 + 80.0 * 7 / 8},  // 1 - (1/2)^3
         {Ease::CubicOut, 1.5, 10 + 80.0 * 63 / 64},
         // At a tenth of the way: 2^-1 * sin(pi/6) above the end, with period 0.3 of the
         // duration and amplitude equal to the change.
@@ -83,13 +83,10 @@ struct Busy {
             engine::call(note("between")),
             engine::tween(o, 0.7, {{Prop::Rotation, 90}, {Prop::ScaleX, 2}}, Ease::ElasticOut,
                           note("turned")),
-            engine::tween(o, 0.2, {{Prop::X, -40, std::nullopt, true}}, Ease::Linear,
-                          note("back")),
+            engine::tween(o, 0.2, {{Prop::X, -40, std::nullopt, true}}, Ease::Linear, note("back")),
         }));
     }
-    Sample sample() const {
-        return {o->x(), o->y(), o->alpha(), o->rotation(), o->scale_x(), log};
-    }
+    Sample sample() const { return {o->x(), o->y(), o->alpha(), o->rotation(), o->scale_x(), log}; }
 };
 
 TEST(Tween, SameResultsAt15And30FramesPerSecond) {
@@ -126,8 +123,8 @@ TEST(Tween, EndsOnTheFrameThatReachesItsDuration) {
             auto o = tp::frames("o", 1);
             int ended = 0;
             TweenPlayer player;
-            auto step = as_wait ? engine::wait(c.duration)
-                                : engine::tween(o, c.duration, {{Prop::X, 10}});
+            auto step =
+                as_wait ? engine::wait(c.duration) : engine::tween(o, c.duration, {{Prop::X, 10}});
             player.run(engine::sequence({step, engine::call([&] { ++ended; })}));
             for (int i = 0; i < frames - 1; ++i) player.advance(1.0 / c.fps);
             EXPECT_EQ(ended, 0) << c.duration << " s at " << c.fps << (as_wait ? " wait" : "");
@@ -154,9 +151,8 @@ TEST(Tween, OneLongGapRunsEveryCallbackOnceInOrder) {
             engine::tween(o, 2, {{Prop::Alpha, 0}}, Ease::Linear, note("c long")),
         }),
         engine::wait(3),
-        engine::sequence({engine::call(note("d")),
-                          engine::tween(o, 1, {{Prop::Rotation, 45}}, Ease::ElasticOut,
-                                        note("e"))}),
+        engine::sequence({engine::call(note("d")), engine::tween(o, 1, {{Prop::Rotation, 45}},
+                                                                 Ease::ElasticOut, note("e"))}),
         engine::call(note("f")),
     }));
     player.advance(100);
@@ -224,8 +220,7 @@ TEST(Tween, ParallelGroupsEndWithTheirLongestPart) {
         TweenPlayer player;
         player.run(engine::sequence({
             engine::parallel({engine::tween(o, 0.5, {{Prop::X, 10}}),
-                              engine::tween(o, 1.5, {{Prop::Y, 10}}),
-                              engine::wait(1.0)}),
+                              engine::tween(o, 1.5, {{Prop::Y, 10}}), engine::wait(1.0)}),
             engine::call([&] { ++group_done; }),
             engine::tween(o, 1, {{Prop::Alpha, 0}}),
         }));
@@ -281,13 +276,12 @@ TEST(Tween, KeepsItsTargetAliveToTheEnd) {
     std::weak_ptr<engine::Clip> watch = panel;
     bool ended = false;
     TweenPlayer player;
-    player.run(engine::tween(panel, 1, {{Prop::ScaleX, 0}, {Prop::Alpha, 0}}, Ease::CubicOut,
-                             [&] {
-                                 ended = true;
-                                 auto p = watch.lock();
-                                 ASSERT_TRUE(p);
-                                 EXPECT_DOUBLE_EQ(p->scale_x(), 0);
-                             }));
+    player.run(engine::tween(panel, 1, {{Prop::ScaleX, 0}, {Prop::Alpha, 0}}, Ease::CubicOut, [&] {
+        ended = true;
+        auto p = watch.lock();
+        ASSERT_TRUE(p);
+        EXPECT_DOUBLE_EQ(p->scale_x(), 0);
+    }));
     panel.reset();  // the screen that held it is gone
     player.advance(0.5);
     ASSERT_FALSE(watch.expired());

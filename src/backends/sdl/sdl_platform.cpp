@@ -110,6 +110,17 @@ int SdlPlatform::run(const engine::SessionFactory& factory) {
     Uint64 last = SDL_GetPerformanceCounter();
     double next = 0;  // seconds after `last` when the next frame is due
     bool traced_first = false, traced_ready = false;  // measurement hook
+    auto present = [&] {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        renderer.render(session->app().stage(), w, h);
+        SDL_RenderPresent(renderer_);
+        trace_once(traced_first, "first frame");
+        drawn_revision = engine::display_revision();
+        force_draw = false;
+    };
+    // The title is on the stage as soon as the game exists: show it before start-up goes on.
+    present();
 
     while (!quit_) {
         const double since = static_cast<double>(SDL_GetPerformanceCounter() - last) / freq;
@@ -175,15 +186,7 @@ int SdlPlatform::run(const engine::SessionFactory& factory) {
         next = 1.0 / std::max(fps_, 0.001);
         session->app().frame(elapsed);
         // Present only when something on the display changed.
-        if (force_draw || engine::display_revision() != drawn_revision) {
-            int w = 0, h = 0;
-            SDL_GetRendererOutputSize(renderer_, &w, &h);
-            renderer.render(session->app().stage(), w, h);
-            SDL_RenderPresent(renderer_);
-            trace_once(traced_first, "first frame");
-            drawn_revision = engine::display_revision();
-            force_draw = false;
-        }
+        if (force_draw || engine::display_revision() != drawn_revision) present();
         if (session->ready()) trace_once(traced_ready, "ready");  // the title takes taps
     }
     session.reset();

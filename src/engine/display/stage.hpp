@@ -30,7 +30,7 @@ public:
     // Centre of an object's painted pixels (its own and its children's), in stage units.
     static std::optional<Point> painted_centre(const DisplayObject& obj);
 
-    // Steps every playing clip on show by one frame.
+    // Steps every playing clip on the stage by one frame, hidden ones too (they go on playing).
     void advance_clips();
 
 private:
