@@ -77,14 +77,18 @@ TEST(Monkey, InvariantsHoldUnderRandomPlay) {
             const std::string id(row.id);
             const int rank = item_rank(root.item_state(id));
             ASSERT_LT(rank, 4) << id;
-            if (!new_game) ASSERT_GE(rank, best_item[id]) << id << " went back at step " << step;
+            if (!new_game) {
+                ASSERT_GE(rank, best_item[id]) << id << " went back at step " << step;
+            }
             best_item[id] = rank;
         }
         for (const auto& row : game::kPuzzles) {
             const std::string id(row.id);
             const int rank = puzzle_rank(root.puzzle_state(id));
             ASSERT_GE(rank, 0) << id;
-            if (!new_game) ASSERT_GE(rank, best_puzzle[id]) << id << " went back at step " << step;
+            if (!new_game) {
+                ASSERT_GE(rank, best_puzzle[id]) << id << " went back at step " << step;
+            }
             best_puzzle[id] = rank;
         }
         // Exactly one glow lies on the icon: white while selected, black otherwise.

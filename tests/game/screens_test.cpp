@@ -39,7 +39,9 @@ TEST(Screens, EveryLabelCanBeShownAndEntered) {
         const std::string l(label);
         g.root.show_screen(l);
         EXPECT_EQ(g.root.shown_label(), l);
-        if (l != "main_screen") EXPECT_EQ(g.root.current_scene, l) << l;
+        if (l != "main_screen") {
+            EXPECT_EQ(g.root.current_scene, l) << l;
+        }
         g.app.frame(1.0 / 15);
     }
 }
