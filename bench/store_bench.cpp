@@ -1,6 +1,7 @@
 // Writing a realistic saved game: five keys, flushed atomically (temp file, fsync, rename).
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>

@@ -13,7 +13,9 @@ function(stardoor_cook svg kind)
   add_custom_command(
     OUTPUT ${stamp}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${out}
-    COMMAND $<TARGET_FILE:artcook> --out ${out} --symbols ${CMAKE_SOURCE_DIR}/assets/art/symbols
+    # Under the sanitizer preset, leaks inside the font and SVG libraries are not ours to fail on.
+    COMMAND ${CMAKE_COMMAND} -E env LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp
+            $<TARGET_FILE:artcook> --out ${out} --symbols ${CMAKE_SOURCE_DIR}/assets/art/symbols
             --fonts ${CMAKE_SOURCE_DIR}/assets/fonts ${svg}
     # A screen may place any symbol, so a changed symbol re-cooks what could use it.
     DEPENDS ${svg} ${STARDOOR_SYMBOL_SVGS} artcook
