@@ -7,7 +7,9 @@
 #
 #   bench/measure_window.sh [RUNS] [IDLE]
 #
-# The display is 1920x1080 so that the game's full-screen run gets 2x art; the windowed runs
+# Rows: the bare program; the game's title (960x540 window); the same with audio that does
+# not open; the title full screen at 1920x1080; the main menu (one click on the title) with
+# its music playing. The display is 1920x1080 so that the game's full-screen run gets 2x art; the windowed runs
 # are 960x540 windows on it. Env: BUILD (default build), XVFB_DISPLAY (default :99), SETTLE seconds before the CPU
 # window opens (default 2). Needs Xvfb and xdpyinfo (installed with apt-get when missing).
 set -euo pipefail
@@ -18,8 +20,8 @@ settle=${SETTLE:-2}
 build=${BUILD:-build}
 disp=${XVFB_DISPLAY:-:99}
 
-if ! command -v Xvfb >/dev/null || ! command -v xdpyinfo >/dev/null; then
-  apt-get install -y xvfb x11-utils >/dev/null
+if ! command -v Xvfb >/dev/null || ! command -v xdpyinfo >/dev/null || ! command -v xdotool >/dev/null; then
+  apt-get install -y xvfb x11-utils xdotool >/dev/null
 fi
 cmake --build "$build" --target stardoor bare_sdl -j"$(nproc)" >/dev/null 2>&1 ||
   echo "warning: build failed; measuring the programs already in $build" >&2
@@ -57,6 +59,11 @@ run() {
     echo "$name: no '$mark' line within 10 s:" >&2; cat "$err" >&2
     kill "$pid" 2>/dev/null || true; return 1
   fi
+  if [ -n "${TAP_TITLE:-}" ]; then
+    # A click on the title opens the main menu, where the music loop starts.
+    sleep 0.5
+    xdotool mousemove --window "$(xdotool search --pid "$pid" | tail -1)" 480 270 click 1
+  fi
   sleep "$settle"
   t0=$(cpu_ticks "$pid"); s0=$(date +%s%N)
   sleep "$idle"
@@ -82,21 +89,24 @@ for _ in $(seq "$runs"); do
   SDL_AUDIODRIVER=none run silent ready "$build/stardoor" --store-dir "$store"
   # Full screen on a 1920x1080 display: the art is drawn from its 2x pages.
   run full ready "$build/stardoor" --fullscreen --store-dir "$store"
+  # The main menu: as static as the title, with the music playing.
+  TAP_TITLE=1 run menu ready "$build/stardoor" --store-dir "$store"
 done
 
 col() { awk -v c="$1" '{print $c}' "$work/$2" | median; }
 echo "machine: $(nproc) cores, $(awk -F': ' '/^model name/ {print $2; exit}' /proc/cpuinfo)"
 echo "medians of $runs runs; CPU over ${idle} s of a static screen (resolution $(awk -v i="$idle" -v hz="$hz" 'BEGIN {printf "%.2f", 100 / hz / i}') %)"
 printf '%-30s %12s %10s %8s %9s %8s\n' program "first frame" ready "CPU %" "peak MB" threads
-for name in bare stardoor silent full; do
+for name in bare stardoor silent full menu; do
   label=$name
   [ "$name" = bare ] && label="bare SDL2 (bench/bare_sdl)"
   [ "$name" = stardoor ] && label="stardoor, title"
   [ "$name" = silent ] && label="stardoor, title, no audio"
   [ "$name" = full ] && label="stardoor, title, 1920x1080"
+  [ "$name" = menu ] && label="stardoor, main menu, music"
   ready="$(col 2 "$name") s"; [ "$name" = bare ] && ready=-
   printf '%-30s %10s s %10s %8s %9.1f %8s\n' "$label" "$(col 1 "$name")" "$ready" "$(col 3 "$name")" \
     "$(col 4 "$name" | awk '{print $1 / 1024}')" "$(col 5 "$name")"
 done
 echo "runs (first ready cpu% hwm_kb threads):"
-for name in bare stardoor silent full; do sed "s/^/  $name: /" "$work/$name"; done
+for name in bare stardoor silent full menu; do sed "s/^/  $name: /" "$work/$name"; done

@@ -77,7 +77,7 @@ const std::vector<Need> kNeeds = {
      {"s05_Torch", "s05_Crystal", "hs_s05_Torch", "hs_s05_Crystal", "hs_cu_LeftPillars", "hs_cu_RightPillars",
       "hs_Puzzle04"}},
     {"screens/scene09", {"s09_Holder"}},
-    {"screens/scene10", {"s10_Holder"}},
+    {"screens/scene10", {"s10_Holder", "s10_Boat", "s10_Gate", "s10_Lamp", "hs_s10_Gate", "hs_s10_Lamp"}},
     {"screens/scene11", {"s11_Holder"}},
     {"water/forestWater", {"forestWater"}},
     {"water/lakeWater", {"lakeWater"}},
@@ -116,6 +116,8 @@ TEST(ArtNames, FramesAndLabelsTheCodeShows) {
         {"screens/scene03", "s03_Skeleton", 2, {}},
         {"screens/scene04", "s04_Tile", 2, {}},
         {"screens/scene05", "s05_Crystal", 2, {}},
+        {"screens/scene10", "s10_Gate", 2, {}},
+        {"screens/scene10", "s10_Lamp", 2, {}},
     };
     for (const auto& n : needs) {
         const json m = manifest(n.file);

@@ -3,9 +3,13 @@ import random
 from paint_s06_s12 import *
 
 rng = random.Random(10)
-doc = Doc("scene10: gate to the jungle lake. Backdrop painting; the gate grille and the lamp are marked "
-          "with comments so they can become the placed objects. Lake water visible: y 236..338 over the "
-          "wall, and inside the gate arch down to y 398.")
+doc = Doc("scene10: gate to the jungle lake. Backdrop first, then the water holder, then the placed objects "
+          "(boat at the landing, gate, lamp on the post arm) and the tap areas. Lake water visible: y 236..338 "
+          "over the wall, and inside the gate arch down to y 398.")
+
+LAMP_X = 276          # the eye at the end of the post arm, the lamp's hook hangs from it (y 196)
+GATE = (490, 287)     # centre of the gate's medallion, where the two leaves meet
+BOAT = (490, 394)     # the boat's waterline centre, at the landing inside the arch
 
 doc.lg("sky", 0, 0, 0, 240, [(0, "#5e9c97"), (0.55, "#b9d3b0"), (1, "#f4dfa8")])
 doc.rg("sun", 120, 90, 260, [(0, "#fff6d8", 0.95), (0.25, "#ffe7a8", 0.55), (1, "#ffd98a", 0)])
@@ -25,8 +29,242 @@ doc.lg("trunk", 0, 0, 1, 0, [(0, "#8a6a44"), (0.4, "#5b4330"), (1, "#2a1a0e")], 
 doc.lg("iron", 0, 0, 1, 1, [(0, "#7a736a"), (1, "#2a2420")], units="bbox")
 doc.lg("bronze", 0, 0, 1, 1, [(0, "#ffd98a"), (0.45, "#c08a3a"), (1, "#6b4420")], units="bbox")
 doc.lg("glass", 0, 0, 1, 1, [(0, "#fff3c4"), (1, "#f2b441")], units="bbox")
+# placed objects (all bbox gradients, so they follow the instances' own coordinates)
+doc.lg("wood", 0, 0, 0, 1, [(0, "#a0703e"), (0.5, "#6b4420"), (1, "#3a2410")], units="bbox")
+doc.lg("woodIn", 0, 0, 0, 1, [(0, "#3a2410"), (1, "#5b3a1e")], units="bbox")
+doc.lg("woodSeat", 0, 0, 0, 1, [(0, "#c08a52"), (1, "#7a5028")], units="bbox")
+doc.lg("lampBrass", 0, 0, 1, 1, [(0, "#fbeaa8"), (0.4, "#dcb457"), (0.8, "#a9822f"), (1, "#6f5218")], units="bbox")
+doc.rg("lampGoldR", 0.38, 0.32, 0.7, [(0, "#fff6d2"), (0.35, "#ffd98a"), (0.75, "#f2b441"), (1, "#a86c16")], units="bbox")
+doc.rg("lampFlame", 0.5, 0.78, 0.75, [(0, "#fffbe6"), (0.3, "#ffe9a8"), (0.6, "#f2b441"), (1, "#d0561c")], units="bbox")
+doc.rg("lampFlameGlow", 0.5, 0.5, 0.5, [(0, "#ffd98a", 0.75), (0.5, "#f2b441", 0.25), (1, "#f2b441", 0)], units="bbox")
+doc.rg("lampHalo", 0.5, 0.5, 0.5, [(0, "#fff2c0", 0.7), (0.4, "#ffd98a", 0.32), (1, "#f2b441", 0)], units="bbox")
+doc.lg("leafShade", 0, 0, 1, 0, [(0, "#0f0a06", 0.0), (1, "#0f0a06", 0.45)], units="bbox")
 doc.lg("sunWash", 0, 0, 800, 540, [(0, "#ffe7a8", 0.22), (0.5, "#ffe7a8", 0.0)])
 doc.lg("shadeBottom", 0, 430, 0, 540, [(0, "#0f1a10", 0), (1, "#0f1a10", 0.45)])
+
+# ---------- the placed objects, each drawn around its own origin
+
+def hotspot(name, x, y, w, h):
+    return ('<g id="%s" data-class="HOTSPOT" transform="translate(%s %s)">'
+            '<rect x="0" y="0" width="%s" height="%s" fill="#ff00ff" fill-opacity="0.3"/></g>'
+            % (name, f(x), f(y), f(w), f(h)))
+
+
+def chain(x0, y0, x1, y1, n):
+    """Iron chain links from (x0, y0) to (x1, y1)."""
+    ang = math.degrees(math.atan2(y1 - y0, x1 - x0))
+    links = ""
+    for i in range(n):
+        t = (i + 0.5) / n
+        x = x0 + (x1 - x0) * t
+        y = y0 + (y1 - y0) * t
+        rx = 0.5 * math.hypot(x1 - x0, y1 - y0) / n + 0.9
+        links += ('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" transform="rotate(%s %s %s)" fill="none"/>'
+                  % (f(x), f(y), f(rx), "1.5" if i % 2 else "2.2", f(ang), f(x), f(y)))
+    return ('<g stroke="#1d140c" stroke-width="2.6">%s</g><g stroke="#b9a98a" stroke-width="1.1">%s</g>'
+            % (links, links))
+
+
+# the oil lamp of the inventory picture (same drawing, in its own coordinates around the body)
+LAMP_BODY = (
+    '<path d="M-46 8 Q-60 6 -58 -8 Q-56 -18 -42 -14" fill="none" stroke="#2a1a0e" stroke-width="7" stroke-linecap="round"/>'
+    '<path d="M-46 8 Q-60 6 -58 -8 Q-56 -18 -42 -14" fill="none" stroke="#d9b45a" stroke-width="3.2" stroke-linecap="round"/>'
+    '<path d="M-18 26 L18 26 L24 40 L-24 40 Z" fill="url(#lampBrass)" stroke="#2a1a0e" stroke-width="2.4" stroke-linejoin="round"/>'
+    '<path d="M-26 40 L26 40 L26 44 Q0 47 -26 44 Z" fill="#8a6524" stroke="#2a1a0e" stroke-width="2.2"/>'
+    '<path d="M-44 4 Q-44 -12 -10 -12 L18 -12 Q34 -10 40 -4 L50 -6 Q52 0 46 3 Q30 26 -10 26 Q-44 26 -44 4 Z" '
+    'fill="url(#lampBrass)" stroke="#2a1a0e" stroke-width="2.5" stroke-linejoin="round"/>'
+    '<path d="M-40 10 Q-20 24 10 22 Q30 18 42 4 Q30 26 -10 26 Q-36 26 -40 10 Z" fill="#5e4412" fill-opacity="0.35"/>'
+    '<path d="M-38 0 Q-36 -8 -14 -8" fill="none" stroke="#fffbe0" stroke-opacity="0.85" stroke-width="2.6" stroke-linecap="round"/>'
+    '<path d="M-30 6 Q0 12 30 4" fill="none" stroke="#7a5a1a" stroke-width="1.4"/>'
+    '<g fill="#c0392b" stroke="#2a1a0e" stroke-width="1"><circle cx="-18" cy="13" r="2.4"/><circle cx="0" cy="14.5" r="2.4"/>'
+    '<circle cx="18" cy="12" r="2.4"/></g>'
+    '<path d="M-22 -12 Q-22 -26 -6 -28 Q10 -26 10 -12 Z" fill="url(#lampBrass)" stroke="#2a1a0e" stroke-width="2.4" stroke-linejoin="round"/>'
+    '<circle cx="-6" cy="-31" r="4" fill="url(#lampGoldR)" stroke="#2a1a0e" stroke-width="2"/>'
+    '<path d="M-17 -15 Q-16 -23 -8 -25" fill="none" stroke="#fffbe0" stroke-opacity="0.8" stroke-width="2" stroke-linecap="round"/>'
+    '<path d="M44 -2 L46 3" stroke="#2a1a0e" stroke-width="2"/>')
+LAMP_FLAME = (
+    '<path d="M44 -2 Q36 -12 44 -30 Q52 -12 44 -2 Z" fill="url(#lampFlame)" stroke="#8a3a12" stroke-width="1.4"/>'
+    '<path d="M44 -5 Q40 -11 44 -19 Q48 -11 44 -5 Z" fill="#fffbe6"/>')
+
+
+def sparkle(x, y, r, op=0.9):
+    return ('<path d="M%s %sQ%s %s %s %sQ%s %s %s %sQ%s %s %s %sQ%s %s %s %sZ" fill="#fffbe6" fill-opacity="%s"/>'
+            % (f(x), f(y - r), f(x + r * 0.15), f(y - r * 0.15), f(x + r), f(y), f(x + r * 0.15), f(y + r * 0.15),
+               f(x), f(y + r), f(x - r * 0.15), f(y + r * 0.15), f(x - r), f(y), f(x - r * 0.15), f(y - r * 0.15),
+               f(x), f(y - r), "%.2f" % op))
+
+
+def lamp():
+    """s10_Lamp, origin at the eye of the post arm: 1 the lit lamp on its chains, 2 the empty hook."""
+    k = 0.5                       # the inventory picture's lamp, at the size of the scene
+    tx, ty = -1, 47               # where the picture's origin sits below the hook
+    def at(x, y):
+        return (tx + k * x, ty + k * (y - 4))
+    ring = (-1.5, 19.5)
+    left, right = at(-40, -4), at(31.5, -9)
+    flame = at(44, -14)
+    s = '<g id="s10_Lamp" data-class="S10_LAMP" transform="translate(%s 196)">' % f(LAMP_X)
+    # shared: the S-hook hanging from the eye
+    s += ('<path d="M0 2.5V14.5C0 20 -6.5 20 -6.5 15" fill="none" stroke="#1d140c" stroke-width="4" stroke-linecap="round"/>'
+          '<path d="M0 2.5V14.5C0 20 -6.5 20 -6.5 15" fill="none" stroke="#7a736a" stroke-width="1.8" stroke-linecap="round"/>')
+    s += '<g data-frame="1" data-label="lamp">'
+    # a warm halo, a little brighter than the daylight around it
+    s += '<circle cx="%s" cy="%s" r="52" fill="url(#lampHalo)"/>' % (f(flame[0] - 10), f(flame[1] + 6))
+    s += chain(ring[0], ring[1] + 2, left[0], left[1], 6) + chain(ring[0], ring[1] + 2, right[0], right[1], 5)
+    s += ('<circle cx="%s" cy="%s" r="3.6" fill="none" stroke="#1d140c" stroke-width="3"/>'
+          '<circle cx="%s" cy="%s" r="3.6" fill="none" stroke="#b9a98a" stroke-width="1.2"/>' % (f(ring[0]), f(ring[1]), f(ring[0]), f(ring[1])))
+    s += '<ellipse cx="%s" cy="%s" rx="9" ry="10" fill="url(#lampFlameGlow)"/>' % (f(flame[0]), f(flame[1] - 2))
+    s += '<g transform="translate(%s %s) scale(%s)"><g transform="translate(0 -4)">%s%s</g></g>' % (f(tx), f(ty), f(k), LAMP_BODY, LAMP_FLAME)
+    s += sparkle(tx + k * -30, ty + k * -10, 4.5) + sparkle(tx + k * 6, ty + k * -34, 3, 0.75)
+    s += '</g>'
+    s += '<g data-frame="2" data-label="empty">'
+    # the hook hangs bare; a dark soot mark on the arm above where the flame burned
+    s += '<ellipse cx="%s" cy="-1" rx="7" ry="2.4" fill="#1d140c" fill-opacity="0.35"/>' % f(flame[0] - 4)
+    s += '</g>'
+    s += '</g>'
+    return s
+
+
+def gate_leaf(side, theta):
+    """One leaf of the gate grille around the gate origin (the medallion centre).
+    side -1 = left leaf (hinged at x -50), +1 = right leaf (hinged at x +50).
+    theta: how far the leaf has swung towards the viewer, degrees (0 shut, 120 wide open,
+    lying in front of its pillar)."""
+    W = 50.0
+    c = math.cos(math.radians(theta))
+    dep = math.sin(math.radians(theta))
+    vx, vy = 0.0, -51.0            # vanishing point (the horizon, y 236 on the screen)
+
+    def P(u, y):
+        """u: distance from the hinge along the leaf (0..W); y: height in gate coordinates."""
+        x = side * (W - u * c)
+        sc = 1 + 0.0025 * u * dep
+        return (vx + (x - vx) * sc, vy + (y - vy) * sc)
+
+    def line(u0, y0, u1, y1):
+        a, b = P(u0, y0), P(u1, y1)
+        return "M%s %sL%s %s" % (f(a[0]), f(a[1]), f(b[0]), f(b[1]))
+
+    top, bot = -111.0, 106.0
+    rails = (-104.0, -57.0, 57.0, 102.0)
+    bars = (0.0, 12.0, 24.0, 36.0, 48.5)
+    s = ""
+    if theta > 0:
+        # its shadow on the pillar behind it (light from the upper left)
+        o = [P(0, top), P(W, top), P(W, bot), P(0, bot)]
+        sh = [(x + 5 * -side * -1 + 3, y + 4) for (x, y) in o] if side < 0 else [(x + 4, y + 4) for (x, y) in o]
+        s += '<polygon points="%s" fill="#0f0a06" fill-opacity="0.28"/>' % pts(sh)
+    bar_d = "".join(line(u, top, u, bot) for u in bars)
+    rail_d = "".join(line(0, y, W, y) for y in rails)
+    s += '<path d="%s" stroke="#1d140c" stroke-width="6" stroke-linecap="round"/>' % bar_d
+    s += '<path d="%s" stroke="#1d140c" stroke-width="7" stroke-linecap="round"/>' % rail_d
+    s += '<path d="%s" stroke="url(#iron)" stroke-width="3.5" stroke-linecap="round"/>' % bar_d
+    s += '<path d="%s" stroke="#6a625a" stroke-width="4" stroke-linecap="round"/>' % rail_d
+    # a light edge on the rails
+    s += '<path d="%s" stroke="#a49a8c" stroke-opacity="0.6" stroke-width="1.2" transform="translate(0 -1.3)"/>' % rail_d
+    # spear tips
+    for u in bars[:-1] + (46.5,):
+        a, b, cc = P(u, top - 9), P(u - 3.6, top + 1), P(u + 3.6, top + 1)
+        s += '<polygon points="%s" fill="#3a332c" stroke="#1d140c" stroke-width="1.5" stroke-linejoin="round"/>' % pts([a, b, cc])
+    # scrolls in the top panel
+    for u0 in (6.0, 30.0):
+        pp = [P(u0 + 6 + 5 * math.cos(math.radians(a)), -80 + 9 * math.sin(math.radians(a))) for a in range(0, 361, 30)]
+        s += '<polygon points="%s" fill="none" stroke="#1d140c" stroke-width="4"/>' % pts(pp)
+        s += '<polygon points="%s" fill="none" stroke="#6a625a" stroke-width="1.8"/>' % pts(pp)
+    # this leaf's half of the bronze medallion (the lock), centred on the meeting edge
+    def half(r):
+        return [P(W - r * math.cos(math.radians(a)), r * math.sin(math.radians(a))) for a in range(-90, 91, 10)]
+    s += '<polygon points="%s" fill="url(#bronze)" stroke="#1d140c" stroke-width="3" stroke-linejoin="round"/>' % pts(half(30))
+    s += '<polygon points="%s" fill="#6b4420" stroke="#1d140c" stroke-width="2" stroke-linejoin="round"/>' % pts(half(21))
+    for a in (45, -45):
+        p0 = P(W - 8 * math.cos(math.radians(a)), 8 * math.sin(math.radians(a)))
+        p1 = P(W - 18 * math.cos(math.radians(a)), 18 * math.sin(math.radians(a)))
+        s += '<path d="M%s %sL%s %s" stroke="#ffd98a" stroke-width="3" stroke-linecap="round"/>' % (f(p0[0]), f(p0[1]), f(p1[0]), f(p1[1]))
+    # half of the eight-sided keyhole that the gem stone key fits
+    oct_ = [P(W - 8 * math.cos(math.radians(a)), 8 * math.sin(math.radians(a))) for a in (-90, -67.5, -22.5, 22.5, 67.5, 90)]
+    s += '<polygon points="%s" fill="#2a1a0e"/>' % pts(oct_)
+    # the hinge knuckles
+    for y in (-80, 0, 80):
+        a, b = P(0, y - 7), P(0, y + 7)
+        s += ('<path d="M%s %sL%s %s" stroke="#1d140c" stroke-width="7" stroke-linecap="round"/>'
+              '<path d="M%s %sL%s %s" stroke="#8a8278" stroke-width="3" stroke-linecap="round"/>'
+              % (f(a[0]), f(a[1]), f(b[0]), f(b[1]), f(a[0]), f(a[1]), f(b[0]), f(b[1])))
+    return s
+
+
+def gate():
+    """s10_Gate, origin at the medallion: 1 shut (the two leaves meet in the arch), 2 open (both
+    leaves swung wide towards the viewer, lying in front of the pillars)."""
+    s = '<g id="s10_Gate" transform="translate(%s %s)">' % GATE
+    # shared: the iron pins in the pillars that carry the leaves
+    for side in (-1, 1):
+        for y in (-80, 80):
+            s += '<rect x="%s" y="%s" width="7" height="4" fill="#3a332c" stroke="#1d140c" stroke-width="1.5"/>' % (f(side * 53.5 - 3.5), f(y - 2))
+    s += '<g data-frame="1" data-label="closed">'
+    s += gate_leaf(-1, 0) + gate_leaf(1, 0)
+    s += '<path d="M0 -104V102" stroke="#1d140c" stroke-width="1.6"/>'
+    s += '</g>'
+    s += '<g data-frame="2" data-label="open">'
+    s += gate_leaf(-1, 120) + gate_leaf(1, 120)
+    s += '</g>'
+    s += '</g>'
+    return s
+
+
+def boat():
+    """s10_Boat, origin at the middle of its waterline: the wooden boat moored at the landing, bow
+    left, seen a little from above; the rope runs to a post on the landing."""
+    s = '<g id="s10_Boat" data-class="S10_BOAT" transform="translate(%s %s)">' % BOAT
+    s += '<g stroke="#2a1a0e" stroke-width="2" stroke-linejoin="round" stroke-linecap="round">'
+    # shadow and reflection on the water
+    s += '<ellipse cx="2" cy="1.5" rx="50" ry="5.5" fill="#0f2a2a" fill-opacity="0.55" stroke="none"/>'
+    s += '<path d="M-34 3C-14 6 16 6 36 2" fill="none" stroke="#6b4420" stroke-opacity="0.35" stroke-width="3"/>'
+    # the inside of the hull (far gunwale behind)
+    s += '<path d="M-46 -15C-28 -30 14 -35 44 -33L42 -20C16 -14 -22 -11 -46 -15Z" fill="url(#woodIn)"/>'
+    # ribs inside
+    def curve_y(p, x):
+        """y of a cubic curve (four points) at x, by sampling."""
+        best = None
+        for i in range(101):
+            t = i / 100.0
+            bx = sum(c * q[0] for c, q in zip(((1 - t) ** 3, 3 * (1 - t) ** 2 * t, 3 * (1 - t) * t * t, t ** 3), p))
+            by = sum(c * q[1] for c, q in zip(((1 - t) ** 3, 3 * (1 - t) ** 2 * t, 3 * (1 - t) * t * t, t ** 3), p))
+            if best is None or abs(bx - x) < best[0]:
+                best = (abs(bx - x), by)
+        return best[1]
+    NEAR = ((-46, -15), (-22, -11), (16, -14), (42, -20))
+    FAR = ((-46, -15), (-28, -30), (14, -35), (44, -33))
+    s += ''.join('<path d="M%s %sL%s %s" stroke="#2a1a0e" stroke-opacity="0.6" stroke-width="1.3"/>'
+                 % (f(x), f(curve_y(NEAR, x) - 1.5), f(x + 2), f(curve_y(FAR, x + 2) + 1.5)) for x in (-30, -2, 30))
+    # two seats across
+    for (x0, x1) in ((-18, -14), (16, 20)):
+        s += '<path d="M%s %sL%s %sL%s %sL%s %sZ" fill="url(#woodSeat)" stroke-width="1.6"/>' % (
+            f(x0 - 3), f(-13.8), f(x1 - 3), f(-31.2), f(x1 + 3), f(-31.6), f(x0 + 3), f(-13.6))
+    # an oar laid along the boat, blade over the stern
+    s += '<path d="M-30 -20L34 -31" stroke="#2a1a0e" stroke-width="4.5"/><path d="M-30 -20L34 -31" stroke="#b98a52" stroke-width="2"/>'
+    s += '<path d="M28 -32L42 -34.5L43.5 -30L29.5 -28Z" fill="#b98a52" stroke-width="1.6"/>'
+    # the near side of the hull down to the water
+    s += '<path d="M-46 -15C-22 -11 16 -14 42 -20L40 -3C18 0 -14 1 -34 0C-40 -4 -44 -9 -46 -15Z" fill="url(#wood)"/>'
+    s += '<path d="M-42 -9C-18 -5 14 -7 40 -12M-36 -3C-12 0 14 -1 40 -6" fill="none" stroke="#3a2410" stroke-width="1.3"/>'
+    # gunwale (light catches its top edge), stern transom and bow post
+    s += '<path d="M-46 -15C-22 -11 16 -14 42 -20" fill="none" stroke="#e0b070" stroke-opacity="0.8" stroke-width="1.8"/>'
+    s += '<path d="M-46 -15C-28 -30 14 -35 44 -33" fill="none" stroke="#c89a60" stroke-opacity="0.8" stroke-width="1.5"/>'
+    s += '<path d="M42 -20L44 -33L47 -32L45 -19Z" fill="#6b4420" stroke-width="1.5"/>'
+    s += '<path d="M-46 -15l-3 -5 6 1Z" fill="url(#wood)" stroke-width="1.5"/>'
+    s += '<circle cx="-43" cy="-12" r="2.2" fill="none" stroke="#8a8278" stroke-width="1.4"/>'
+    s += '</g>'
+    # water lapping at the hull
+    s += '<path d="M-38 0.5q6 -2.4 12 0t12 0 12 0 12 0 12 0 12 0" fill="none" stroke="#e8f4e0" stroke-opacity="0.55" stroke-width="1.4" stroke-linecap="round"/>'
+    s += '<path d="M-49 4q4 -2 8 0M41 3q4 -2 8 0" fill="none" stroke="#e8f4e0" stroke-opacity="0.45" stroke-width="1.2" stroke-linecap="round"/>'
+    # the mooring post on the landing and the rope from the bow ring
+    s += ('<path d="M-31 10h10v13h-10Z" fill="url(#wood)" stroke="#2a1a0e" stroke-width="2"/>'
+          '<ellipse cx="-26" cy="10" rx="5" ry="2" fill="#a0703e" stroke="#2a1a0e" stroke-width="1.5"/>'
+          '<path d="M-32 16h12M-32 19h12" stroke="#c9b07a" stroke-width="1.6"/>')
+    s += ('<path d="M-43 -10C-44 0 -36 10 -29 15" fill="none" stroke="#2a1a0e" stroke-width="3.4" stroke-linecap="round"/>'
+          '<path d="M-43 -10C-44 0 -36 10 -29 15" fill="none" stroke="#c9b07a" stroke-width="1.6" stroke-linecap="round"/>')
+    s += '</g>'
+    return s
+
 
 # ---------- sky and far plane
 doc.add('<rect x="0" y="0" width="800" height="260" fill="url(#sky)"/>')
@@ -66,7 +304,8 @@ doc.add('<!-- water surface through the arch ends in a stone landing -->')
 
 # ---------- wall and gateway (middle plane)
 # wall, top edge at y 338 (never higher, so the lake ripples stay above it)
-doc.add('<rect x="0" y="338" width="800" height="90" fill="#4a4238"/>')
+# (the arch opening x 438..542 stays open: the lake runs on to the landing at y 398)
+doc.add('<path d="M0 338H438V428H0Z M542 338H800V428H542Z M438 398H542V428H438Z" fill="#4a4238"/>')
 doc.add(blocks(rng, 0, 348, 420, 430, 27, 40, 74, ["url(#wA)", "url(#wB)", "url(#wC)"]))
 doc.add(blocks(rng, 560, 348, 800, 430, 27, 40, 74, ["url(#wA)", "url(#wB)", "url(#wC)"]))
 doc.add('<path d="M0 338H420V350H0Z M560 338H800V350H560Z" fill="url(#wallTop)" stroke="#1d140c" stroke-width="2.5"/>')
@@ -111,34 +350,18 @@ for (x, y, l) in ((404, 170, 90), (576, 160, 130), (450, 120, 40)):
         doc.add(leaf(px, py, 14, 5, rng.choice([20, 160, 60, 120]), "url(#leafA)", "#0f3b3a", 1.2))
 
 
-g = '<g stroke="#1d140c" stroke-linecap="round">'
-for x in range(448, 540, 14):
-    g += '<path d="M%s 176V398" stroke="#1d140c" stroke-width="6"/><path d="M%s 176V398" stroke="url(#iron)" stroke-width="3.5"/>' % (x, x)
-    g += '<path d="M%s 170l-4 8h8Z" fill="#3a332c" stroke-width="1.5"/>' % x
-g += '<path d="M436 230H544M436 344H544" stroke-width="7"/><path d="M436 230H544M436 344H544" stroke="#6a625a" stroke-width="4"/>'
-g += '<circle cx="490" cy="287" r="30" fill="url(#bronze)" stroke-width="3"/><circle cx="490" cy="287" r="21" fill="#6b4420" stroke-width="2"/>'
-for i in range(4):
-    a = i * 90 + 45
-    g += '<path d="M490 287l0 -17" transform="rotate(%s 490 287)" stroke="#ffd98a" stroke-width="3"/>' % a
-g += '<rect x="482" y="279" width="16" height="16" fill="#2a1a0e" stroke="none"/>'
-g += '</g>'
-gate_art = g
-
-# lamp post (stone), iron arm; the lamp hangs on the arm
+# lamp post (stone) with an iron arm reaching left over the lake; the lamp (s10_Lamp) hangs at its end
 doc.add('<path d="M318 432V222H346V432Z" fill="url(#pillarL)" stroke="#1d140c" stroke-width="2.5"/>')
 doc.add('<rect x="312" y="212" width="40" height="12" fill="url(#wallTop)" stroke="#1d140c" stroke-width="2.5"/>')
 doc.add('<path d="M318 300h28M318 372h28" stroke="#1d140c" stroke-width="1.6"/>')
-doc.add('<path d="M332 212V196H378V206" fill="none" stroke="#1d140c" stroke-width="6" stroke-linejoin="round"/>')
-doc.add('<path d="M332 212V196H378V206" fill="none" stroke="#5a524a" stroke-width="3" stroke-linejoin="round"/>')
-
-lamp = '<g stroke="#2a1a0e" stroke-width="2" stroke-linejoin="round">'
-lamp += '<path d="M378 206V214" stroke-width="2"/>'
-lamp += '<path d="M366 222L378 212 390 222Z" fill="url(#bronze)"/>'
-lamp += '<rect x="368" y="222" width="20" height="22" rx="3" fill="url(#glass)"/>'
-lamp += '<path d="M372 226v14M384 226v14" stroke="#c08a3a" stroke-width="1.5"/>'
-lamp += '<path d="M364 244H392L386 252H370Z" fill="url(#bronze)"/>'
-lamp += '</g>'
-lamp_art = lamp
+ARM = "M332 212V196H%s" % f(LAMP_X - 6)
+doc.add('<path d="%s" fill="none" stroke="#1d140c" stroke-width="6" stroke-linejoin="round" stroke-linecap="round"/>' % ARM)
+doc.add('<path d="%s" fill="none" stroke="#5a524a" stroke-width="3" stroke-linejoin="round" stroke-linecap="round"/>' % ARM)
+doc.add('<path d="M318 230L302 197" fill="none" stroke="#1d140c" stroke-width="5" stroke-linecap="round"/>'
+        '<path d="M318 230L302 197" fill="none" stroke="#5a524a" stroke-width="2.2" stroke-linecap="round"/>')
+# the eye at the arm's end that the hook hangs from
+doc.add('<circle cx="%s" cy="196" r="4.5" fill="none" stroke="#1d140c" stroke-width="4.5"/>'
+        '<circle cx="%s" cy="196" r="4.5" fill="none" stroke="#6a625a" stroke-width="2"/>' % (f(LAMP_X), f(LAMP_X)))
 
 # ---------- foreground
 doc.add('<path d="M0 426C120 418 260 424 400 430S680 420 800 426V540H0Z" fill="url(#ground)"/>')
@@ -182,9 +405,10 @@ doc.add('<rect x="0" y="0" width="800" height="540" fill="url(#shadeBottom)"/>')
 
 bar_strip(doc)
 doc.add('<g id="s10_Holder" data-class="BLACK_SCREEN" transform="translate(0 0)"/>')
-# pieces above the water that become placed objects later
-doc.add('<!-- gate grille (closed) -->')
-doc.add(gate_art)
-doc.add('<!-- lamp on its post -->')
-doc.add(lamp_art)
+doc.add(boat())
+doc.add(gate())
+doc.add(lamp())
+# tap areas, above everything else
+doc.add(hotspot("hs_s10_Gate", 392, 150, 196, 284))
+doc.add(hotspot("hs_s10_Lamp", LAMP_X - 34, 192, 68, 74))
 print(doc.render("assets/art/screens/scene10.svg"))
