@@ -213,8 +213,15 @@ BundledFonts::BundledFonts(const std::filesystem::path& dir) {
     replace_all(fonts, "<", "&lt;");
     std::string cache = (std::filesystem::temp_directory_path() / "artcook-fontcache").string();
     std::ofstream conf(temp_ / "fonts.conf");
+    // The bold face covers fewer characters than the regular one, so plain matching would pick
+    // the regular face for bold text; the game draws its own text with the bold file, and so
+    // must the cooked art.
     conf << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n  <dir>" << fonts
-         << "</dir>\n  <cachedir>" << cache << "</cachedir>\n</fontconfig>\n";
+         << "</dir>\n  <cachedir>" << cache << "</cachedir>\n"
+         << "  <match target=\"pattern\"><test name=\"family\"><string>EB Garamond</string></test>"
+         << "<test name=\"weight\" compare=\"more_eq\"><const>bold</const></test>"
+         << "<edit name=\"file\" mode=\"assign\"><string>" << fonts << "/EBGaramond12-Bold.otf</string></edit></match>\n"
+         << "</fontconfig>\n";
     conf.close();
     if (!conf) throw CookError("cannot write " + (temp_ / "fonts.conf").string());
     setenv("FONTCONFIG_FILE", (temp_ / "fonts.conf").c_str(), 1);

@@ -141,7 +141,10 @@ void Renderer::draw(const DisplayObject& obj, const Affine& parent, double alpha
 
 void Renderer::draw_text(const TextField& t, const Affine& m, double alpha) {
     if (t.text().empty()) return;
-    const double px_scale = scale_;  // laid out at the stage's scale, then drawn transformed
+    // Laid out at the stage's scale and drawn transformed; text grown beyond its size is laid
+    // out again at that size so it stays crisp.
+    const double grown = std::max(std::fabs(m.scale_x()), std::fabs(m.scale_y())) / scale_;
+    const double px_scale = scale_ * std::max(1.0, std::round(grown * 8) / 8);
     auto& c = texts_[&t];
     c.used = true;
     if (!c.tex || c.version != t.version() || c.px_scale != px_scale) {
