@@ -28,6 +28,12 @@ cmake --build "$build" --target stardoor bare_sdl -j"$(nproc)" >/dev/null 2>&1 |
 
 export DISPLAY=$disp SDL_AUDIODRIVER=dummy
 xvfb_pid=
+work=$(mktemp -d)
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
 if ! xdpyinfo >/dev/null 2>&1; then
   Xvfb "$disp" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb_pid=$!
@@ -35,12 +41,6 @@ if ! xdpyinfo >/dev/null 2>&1; then
 fi
 screen=$(xdpyinfo | awk '/dimensions:/ {d = $2} END {print d}')
 [ "$screen" = 1920x1080 ] || echo "warning: display $disp is $screen, so the full-screen row is not 1920x1080" >&2
-work=$(mktemp -d)
-cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 hz=$(getconf CLK_TCK)
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }  # utime + stime, all threads

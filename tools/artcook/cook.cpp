@@ -167,15 +167,51 @@ Cooked cook_svg(const std::string& svg_text, SymbolLibrary& symbols) {
     return cooked;
 }
 
+namespace {
+
+// Half-size page for displays that show the stage at 1:1 or smaller: cairo's pixels are
+// premultiplied, so a plain 2x2 average is the right filter.
+Image half_page(const Image& page) {
+    Image h;
+    h.w = (page.w + 1) / 2;
+    h.h = (page.h + 1) / 2;
+    h.px.assign(static_cast<std::size_t>(h.w) * static_cast<std::size_t>(h.h), 0);
+    for (int y = 0; y < h.h; ++y) {
+        for (int x = 0; x < h.w; ++x) {
+            std::uint32_t sum[4] = {0, 0, 0, 0};
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx) {
+                    const int sx = 2 * x + dx, sy = 2 * y + dy;
+                    if (sx >= page.w || sy >= page.h) continue;
+                    const std::uint32_t v = page.px[static_cast<std::size_t>(sy) * static_cast<std::size_t>(page.w) +
+                                                    static_cast<std::size_t>(sx)];
+                    for (int c = 0; c < 4; ++c) sum[c] += (v >> (8 * c)) & 0xFF;
+                }
+            std::uint32_t out = 0;
+            for (int c = 0; c < 4; ++c) out |= ((sum[c] + 2) / 4) << (8 * c);
+            h.px[static_cast<std::size_t>(y) * static_cast<std::size_t>(h.w) + static_cast<std::size_t>(x)] = out;
+        }
+    }
+    return h;
+}
+
+}  // namespace
+
 void write_cooked(const Cooked& cooked, const std::filesystem::path& out_dir, const std::string& stem,
                   const std::string& source) {
     std::filesystem::create_directories(out_dir);
     std::vector<std::string> atlases;
     for (std::size_t i = 0; i < cooked.pages.size(); ++i) atlases.push_back(stem + "." + std::to_string(i) + ".png");
+    std::vector<std::string> halves;
+    for (std::size_t i = 0; i < cooked.pages.size(); ++i) halves.push_back(stem + "." + std::to_string(i) + ".half.png");
     // Compression is the slowest step left, and pages compress independently.
-    parallel_for(cooked.pages.size(), [&](std::size_t i) { write_png(cooked.pages[i], out_dir / atlases[i]); });
+    parallel_for(cooked.pages.size(), [&](std::size_t i) {
+        write_png(cooked.pages[i], out_dir / atlases[i]);
+        write_png(half_page(cooked.pages[i]), out_dir / halves[i]);
+    });
     for (std::size_t i = cooked.pages.size();; ++i) {
         std::filesystem::path stale = out_dir / (stem + "." + std::to_string(i) + ".png");
+        std::filesystem::remove(out_dir / (stem + "." + std::to_string(i) + ".half.png"));
         if (!std::filesystem::remove(stale)) break;
     }
     std::filesystem::path json = out_dir / (stem + ".json");
@@ -183,7 +219,9 @@ void write_cooked(const Cooked& cooked, const std::filesystem::path& out_dir, co
     tmp += ".tmp";
     {
         std::ofstream out(tmp, std::ios::binary);
-        out << manifest_json(cooked.tree.root, source, atlases).dump(1) << '\n';
+        auto manifest = manifest_json(cooked.tree.root, source, atlases);
+        manifest["atlases_half"] = halves;
+        out << manifest.dump(1) << '\n';
         if (!out) throw CookError("cannot write " + json.string());
     }
     std::filesystem::rename(tmp, json);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -26,9 +27,19 @@ public:
 
 private:
     Mix_Chunk* chunk(const std::string& name);
+    // The device is opened at the first sound and closed while the volume is 0, so a silent
+    // game (the title, the background, muted) keeps no audio thread awake.
+    bool ensure_open();
+    void close_device();
 
     std::filesystem::path dir_;
-    bool open_ = false;
+    bool open_ = false, failed_ = false;
+    // The music keeps its place while the device is closed: where it was, and since when.
+    std::string music_name_;
+    int music_loops_ = 0;
+    double music_pos_ = 0;
+    std::uint64_t silent_since_ = 0;
+    bool music_suspended_ = false;
     double volume_ = 1;
     std::map<std::string, Mix_Chunk*> chunks_;
     std::map<std::string, Mix_Music*> music_;

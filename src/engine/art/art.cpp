@@ -55,9 +55,12 @@ std::shared_ptr<DecodedArt> decode_art(const fs::path& manifest, double texture_
         d->error = manifest.string() + ": not a cooked manifest";
         return d;
     }
-    for (const auto& page : m["atlases"]) {
+    // A display at half the cooked density reads the half-size pages the cooker made.
+    const bool half = texture_scale < kCookedScale && m.contains("atlases_half");
+    const double scale_read = half ? kCookedScale / 2 : kCookedScale;
+    for (const auto& page : m[half ? "atlases_half" : "atlases"]) {
         const fs::path p = manifest.parent_path() / page.get<std::string>();
-        const int shrink = texture_scale < kCookedScale ? static_cast<int>(std::lround(kCookedScale / texture_scale)) : 1;
+        const int shrink = texture_scale < scale_read ? static_cast<int>(std::lround(scale_read / texture_scale)) : 1;
         SDL_Surface* rgba = read_page(p, shrink, d->error);
         if (!rgba) return d;
         d->pages.push_back(rgba);

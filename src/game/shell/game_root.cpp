@@ -38,11 +38,8 @@ GameRoot::GameRoot(engine::App& app, GameSettings settings)
     scenes_01_05_ = std::make_unique<Scenes01To05>(*this);
     later_ = std::make_unique<LaterParts>(*this);
 
-    // The stage holds the screen, then the bar, then overlays in the order they are added.
+    // The title goes up first, so the window can show it before the rest of start-up runs.
     show_title();
-    bar_->create();
-    bar_->bar()->set_visible(false);
-    app_.stage().root().add_child(bar_->bar());
     flow_->start();
 }
 
@@ -89,6 +86,13 @@ void GameRoot::initialise_new_game_objects() {
 }
 
 // ---- Screens ----------------------------------------------------------------------------------
+
+void GameRoot::create_bar() {
+    // The stage holds the screen, then the bar, then overlays in the order they are added.
+    bar_->create();
+    bar_->bar()->set_visible(false);
+    app_.stage().root().add_child_at(bar_->bar(), 1);
+}
 
 void GameRoot::show_title() {
     screen_ = art_.screen("title");

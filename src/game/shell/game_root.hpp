@@ -59,6 +59,8 @@ public:
     void show_screen(const std::string& label);
     // The title has no label; it is shown once, at start-up.
     void show_title();
+    // The one inventory bar, made during start-up's first step.
+    void create_bar();
     engine::Clip& screen() { return *screen_; }
     const std::string& shown_label() const { return shown_label_; }
     // Above everything shown at this moment.

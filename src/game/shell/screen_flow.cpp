@@ -1,5 +1,6 @@
 #include "game/shell/screen_flow.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/display/text_field.hpp"
@@ -39,6 +40,7 @@ void ScreenFlow::start() {
 
 void ScreenFlow::step1() {
     step_ = 1;
+    root_.create_bar();
     root_.menu().create();
     root_.menu().create_sounds();
     if (root_.platform().cpu_family() == "ARM") {
@@ -168,7 +170,8 @@ void ScreenFlow::exit_app() { root_.platform().quit(); }
 void ScreenFlow::preload_water(const std::string& stem, engine::ClipPtr& field) {
     const auto path = root_.art().dir() / "water" / (stem + ".json");
     root_.app().loader().submit(
-        [path, scale = root_.art().texture_scale()]() -> std::shared_ptr<void> {
+        // Ripples are soft: half-size textures are plenty on any display.
+        [path, scale = std::min(1.0, root_.art().texture_scale())]() -> std::shared_ptr<void> {
             return engine::decode_art(path, scale);
         },
         [this, &field, stem](std::shared_ptr<void> result) {
