@@ -18,7 +18,8 @@ void trace_first_frame() {
     timespec ts{};
     clock_gettime(CLOCK_REALTIME, &ts);
     const long double now = ts.tv_sec * 1e9L + ts.tv_nsec;
-    std::fprintf(stderr, "first frame %.4f\n", static_cast<double>((now - std::strtold(launch, nullptr)) / 1e9L));
+    std::fprintf(stderr, "first frame %.4f\n",
+                 static_cast<double>((now - std::strtold(launch, nullptr)) / 1e9L));
 }
 
 void draw(SDL_Renderer* r) {
@@ -26,7 +27,8 @@ void draw(SDL_Renderer* r) {
     SDL_RenderClear(r);
     // A few bands and boxes: enough to be a picture, nothing the peer would not draw.
     for (int i = 0; i < 12; ++i) {
-        SDL_SetRenderDrawColor(r, static_cast<Uint8>(30 + i * 15), static_cast<Uint8>(60 + i * 8), 120, 255);
+        SDL_SetRenderDrawColor(r, static_cast<Uint8>(30 + i * 15), static_cast<Uint8>(60 + i * 8),
+                               120, 255);
         SDL_Rect band{0, 300 + i * 20, 960, 20};
         SDL_RenderFillRect(r, &band);
     }
@@ -43,7 +45,8 @@ int main(int, char**) {
         std::fprintf(stderr, "bare_sdl: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_Window* w = SDL_CreateWindow("bare_sdl", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 540, 0);
+    SDL_Window* w =
+        SDL_CreateWindow("bare_sdl", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 540, 0);
     SDL_Renderer* r = w ? SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE) : nullptr;
     if (!r) {
         std::fprintf(stderr, "bare_sdl: %s\n", SDL_GetError());
@@ -63,8 +66,8 @@ int main(int, char**) {
         if (SDL_WaitEventTimeout(&e, wait)) {
             do {
                 if (e.type == SDL_QUIT) running = false;
-                if (e.type == SDL_WINDOWEVENT &&
-                    (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+                if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                                  e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
                     dirty = true;
             } while (SDL_PollEvent(&e));
         }

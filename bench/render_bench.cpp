@@ -32,15 +32,16 @@ void BM_RenderScreen(benchmark::State& state) {
             stage.root().add_child(screen);
             stage.root().add_child(bar);
             engine::Renderer renderer(sdl, STARDOOR_ASSETS "/fonts");
-            renderer.render(stage, surface->w, surface->h);  // text and glow caches, as after the first frame
+            renderer.render(stage, surface->w,
+                            surface->h);  // text and glow caches, as after the first frame
             SDL_RenderFlush(sdl);
             for (auto _ : state) {
                 renderer.render(stage, surface->w, surface->h);
                 SDL_RenderFlush(sdl);  // the software renderer may batch: make it draw now
                 benchmark::DoNotOptimize(surface->pixels);
             }
-            state.counters["fps_possible"] =
-                benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+            state.counters["fps_possible"] = benchmark::Counter(
+                static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
         }
     }
     SDL_DestroyRenderer(sdl);

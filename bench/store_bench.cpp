@@ -21,19 +21,30 @@ fs::path make_temp_dir() {
 
 // Mid-game: 24 items (6 carried), 15 puzzles.
 void fill(engine::Store& s) {
-    static const char* items[24][3] = {
-        {"acid", "no_access", "Plant Extract"},   {"block", "access", "Painted Tile"},
-        {"bluebook", "no_access", "Blue Book"},   {"chart", "inventory", "Direction Chart"},
-        {"copperkey", "no_access", "Copper Key"}, {"crystal", "no_access", "Energy Crystal"},
-        {"doorpart", "no_access", "Metal Part"},  {"flask", "inventory", "Empty Flask"},
-        {"frog", "no_access", "Jewel Frog"},      {"greenbook", "no_access", "Green Book"},
-        {"head", "inventory", "Stone Head"},      {"helmet", "access", "Knight's Helmet"},
-        {"lamp", "inventory", "Lamp"},            {"lever", "inventory", "Lever Arm"},
-        {"littorch", "access", "Lit Torch"},      {"octkey", "no_access", "Gem Stone Key"},
-        {"purplebook", "no_access", "Purple Book"}, {"redbook", "no_access", "Red Book"},
-        {"rustykey", "used", "Old Iron Key"},     {"smallkey", "no_access", "Small Key"},
-        {"starkey", "no_access", "Star Key"},     {"sword", "inventory", "Sword"},
-        {"torch", "used", "Unlit Torch"},         {"weights", "no_access", "Scale Weights"}};
+    static const char* items[24][3] = {{"acid", "no_access", "Plant Extract"},
+                                       {"block", "access", "Painted Tile"},
+                                       {"bluebook", "no_access", "Blue Book"},
+                                       {"chart", "inventory", "Direction Chart"},
+                                       {"copperkey", "no_access", "Copper Key"},
+                                       {"crystal", "no_access", "Energy Crystal"},
+                                       {"doorpart", "no_access", "Metal Part"},
+                                       {"flask", "inventory", "Empty Flask"},
+                                       {"frog", "no_access", "Jewel Frog"},
+                                       {"greenbook", "no_access", "Green Book"},
+                                       {"head", "inventory", "Stone Head"},
+                                       {"helmet", "access", "Knight's Helmet"},
+                                       {"lamp", "inventory", "Lamp"},
+                                       {"lever", "inventory", "Lever Arm"},
+                                       {"littorch", "access", "Lit Torch"},
+                                       {"octkey", "no_access", "Gem Stone Key"},
+                                       {"purplebook", "no_access", "Purple Book"},
+                                       {"redbook", "no_access", "Red Book"},
+                                       {"rustykey", "used", "Old Iron Key"},
+                                       {"smallkey", "no_access", "Small Key"},
+                                       {"starkey", "no_access", "Star Key"},
+                                       {"sword", "inventory", "Sword"},
+                                       {"torch", "used", "Unlit Torch"},
+                                       {"weights", "no_access", "Scale Weights"}};
     auto objects = std::make_shared<engine::ListMap>();
     for (const auto& it : items) (*objects)[it[0]] = {it[1], it[2]};
     auto puzzles = std::make_shared<engine::ListMap>();

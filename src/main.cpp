@@ -70,15 +70,24 @@ int main(int argc, char** argv) {
             }
             return argv[++i];
         };
-        if (a == "--headless") headless = true;
-        else if (a == "--fullscreen") fullscreen = true;
-        else if (a == "--gpu") gpu = true;
-        else if (a == "--script") script = value();
-        else if (a == "--store-dir") store_dir = value();
-        else if (a == "--data-dir") data_dir = value();
-        else if (a == "--cpu") cpu = value();
-        else if (a == "--store-host") settings.store_host = value();
-        else if (a == "--developer-id") settings.developer_id = value();
+        if (a == "--headless")
+            headless = true;
+        else if (a == "--fullscreen")
+            fullscreen = true;
+        else if (a == "--gpu")
+            gpu = true;
+        else if (a == "--script")
+            script = value();
+        else if (a == "--store-dir")
+            store_dir = value();
+        else if (a == "--data-dir")
+            data_dir = value();
+        else if (a == "--cpu")
+            cpu = value();
+        else if (a == "--store-host")
+            settings.store_host = value();
+        else if (a == "--developer-id")
+            settings.developer_id = value();
         else if (a == "--help" || a == "-h") {
             usage();
             return 0;

@@ -5,13 +5,13 @@ namespace game {
 namespace {
 
 class GameSession : public engine::Session {
-public:
+  public:
     GameSession(engine::Platform& p, const GameSettings& s) : app_(p), root_(app_, s) {}
     engine::App& app() override { return app_; }
     const engine::GameProbe& probe() const override { return root_; }
     bool ready() const override { return root_.ready(); }
 
-private:
+  private:
     engine::App app_;
     GameRoot root_;
 };

@@ -3,8 +3,8 @@
 #include "support.hpp"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <png.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <fstream>
@@ -15,10 +15,11 @@ namespace fs = std::filesystem;
 namespace {
 
 class CookCommand : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
-               ("artcook_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+               ("artcook_test_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
                 std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
@@ -27,9 +28,10 @@ protected:
 
     // Runs artcook with the fixture folders; returns its exit status, stderr in err_.
     int run(const std::string& args) {
-        std::string cmd = std::string(ARTCOOK_EXE) + " --symbols " + (artcook_test::kFixtures / "symbols").string() +
-                          " --fonts " + ARTCOOK_FONTS + " --root " + artcook_test::kFixtures.string() + " " + args +
-                          " 2>" + (dir_ / "stderr").string();
+        std::string cmd = std::string(ARTCOOK_EXE) + " --symbols " +
+                          (artcook_test::kFixtures / "symbols").string() + " --fonts " +
+                          ARTCOOK_FONTS + " --root " + artcook_test::kFixtures.string() + " " +
+                          args + " 2>" + (dir_ / "stderr").string();
         int status = std::system(cmd.c_str());
         err_ = read(dir_ / "stderr");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -40,7 +42,9 @@ protected:
         ss << in.rdbuf();
         return ss.str();
     }
-    std::string fixture(const char* name) const { return (artcook_test::kFixtures / name).string(); }
+    std::string fixture(const char* name) const {
+        return (artcook_test::kFixtures / name).string();
+    }
 
     fs::path dir_;
     std::string err_;
@@ -61,8 +65,8 @@ std::vector<unsigned char> read_rgba(const fs::path& path, int& w, int& h) {
 }
 
 TEST_F(CookCommand, WritesManifestAndPages) {
-    ASSERT_EQ(run("--out " + dir_.string() + " --stamp " + (dir_ / "stamp").string() + " --depfile " +
-                  (dir_ / "screen.d").string() + " " + fixture("screen.svg")),
+    ASSERT_EQ(run("--out " + dir_.string() + " --stamp " + (dir_ / "stamp").string() +
+                  " --depfile " + (dir_ / "screen.d").string() + " " + fixture("screen.svg")),
               0)
         << err_;
     auto j = nlohmann::json::parse(read(dir_ / "screen.json"));
@@ -83,12 +87,14 @@ TEST_F(CookCommand, WritesManifestAndPages) {
     EXPECT_EQ(gem["scaleX"], 1.5);
     EXPECT_EQ(gem["tappable"], true);
     const auto& image = gem["frames"][0]["image"];
-    for (const char* key : {"atlas", "x", "y", "w", "h", "ox", "oy"}) EXPECT_TRUE(image.contains(key)) << key;
+    for (const char* key : {"atlas", "x", "y", "w", "h", "ox", "oy"})
+        EXPECT_TRUE(image.contains(key)) << key;
     EXPECT_EQ(root["children"][0]["frames"][1]["label"], "on");
     EXPECT_TRUE(root["children"][0]["frames"][0]["children"].empty());
 
     const auto& caption = root["children"][3];
-    EXPECT_EQ(caption, nlohmann::json::parse(R"~({"type": "text", "name": "caption", "box": [100, 460, 600, 60],
+    EXPECT_EQ(caption, nlohmann::json::parse(
+                           R"~({"type": "text", "name": "caption", "box": [100, 460, 600, 60],
         "align": "center", "valign": "middle", "font": "EB Garamond", "size": 22, "color": "#ffd98a",
         "bold": false, "italic": false, "text": "Hello"})~"));
 
@@ -97,8 +103,10 @@ TEST_F(CookCommand, WritesManifestAndPages) {
     auto rgba = read_rgba(dir_ / "screen.0.png", w, h);
     ASSERT_FALSE(rgba.empty());
     const auto& hs = root["children"][2]["frames"][0]["image"];
-    const std::size_t at = (static_cast<std::size_t>(hs["y"].get<int>() + 10) * static_cast<std::size_t>(w) +
-                            static_cast<std::size_t>(hs["x"].get<int>() + 10)) * 4;
+    const std::size_t at =
+        (static_cast<std::size_t>(hs["y"].get<int>() + 10) * static_cast<std::size_t>(w) +
+         static_cast<std::size_t>(hs["x"].get<int>() + 10)) *
+        4;
     EXPECT_EQ(rgba[at + 0], 255);
     EXPECT_EQ(rgba[at + 1], 0);
     EXPECT_EQ(rgba[at + 2], 255);
@@ -114,14 +122,17 @@ TEST_F(CookCommand, WritesManifestAndPages) {
 TEST_F(CookCommand, SameInputGivesSameBytes) {
     ASSERT_EQ(run("--out " + (dir_ / "a").string() + " " + fixture("screen.svg")), 0) << err_;
     ASSERT_EQ(run("--out " + (dir_ / "b").string() + " " + fixture("screen.svg")), 0) << err_;
-    for (const char* f : {"screen.json", "screen.0.png"}) EXPECT_EQ(read(dir_ / "a" / f), read(dir_ / "b" / f)) << f;
+    for (const char* f : {"screen.json", "screen.0.png"})
+        EXPECT_EQ(read(dir_ / "a" / f), read(dir_ / "b" / f)) << f;
 }
 
 TEST_F(CookCommand, ErrorsNameTheFileAndWriteNothing) {
     EXPECT_EQ(run("--out " + dir_.string() + " --stamp " + (dir_ / "stamp").string() + " " +
                   fixture("broken_transform.svg")),
               1);
-    EXPECT_EQ(err_.rfind(fixture("broken_transform.svg") + ": instance bad: malformed transform", 0), 0u) << err_;
+    EXPECT_EQ(
+        err_.rfind(fixture("broken_transform.svg") + ": instance bad: malformed transform", 0), 0u)
+        << err_;
     EXPECT_FALSE(fs::exists(dir_ / "broken_transform.json"));
     EXPECT_FALSE(fs::exists(dir_ / "stamp"));
 
@@ -140,8 +151,10 @@ TEST_F(CookCommand, StalePagesAreRemoved) {
 
 TEST(SourceName, IsRelativeToTheProject) {
     const fs::path cwd = fs::current_path();
-    EXPECT_EQ(artcook::source_name("/x/proj/assets/art/screens/s1.svg", "/x/proj"), "assets/art/screens/s1.svg");
-    EXPECT_EQ(artcook::source_name("/elsewhere/assets/art/symbols/A.svg", ""), "assets/art/symbols/A.svg");
+    EXPECT_EQ(artcook::source_name("/x/proj/assets/art/screens/s1.svg", "/x/proj"),
+              "assets/art/screens/s1.svg");
+    EXPECT_EQ(artcook::source_name("/elsewhere/assets/art/symbols/A.svg", ""),
+              "assets/art/symbols/A.svg");
     EXPECT_EQ(artcook::source_name(cwd / "sub" / "f.svg", ""), "sub/f.svg");
     EXPECT_EQ(artcook::source_name("/nowhere/f.svg", "/x/proj"), "/nowhere/f.svg");
 }

@@ -8,14 +8,15 @@
 namespace {
 
 class BundledFontsEnv : public ::testing::Environment {
-public:
+  public:
     void SetUp() override { fonts_ = std::make_unique<artcook::BundledFonts>(ARTCOOK_FONTS); }
     void TearDown() override { fonts_.reset(); }
 
-private:
+  private:
     std::unique_ptr<artcook::BundledFonts> fonts_;
 };
 
-[[maybe_unused]] ::testing::Environment* const env = ::testing::AddGlobalTestEnvironment(new BundledFontsEnv);
+[[maybe_unused]] ::testing::Environment* const env =
+    ::testing::AddGlobalTestEnvironment(new BundledFontsEnv);
 
 }  // namespace

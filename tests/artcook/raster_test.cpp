@@ -19,14 +19,17 @@ struct BoundsCase {
     double ox, oy;
 };
 
-void PrintTo(const BoundsCase& c, std::ostream* os) { *os << '"' << c.shape << '"'; }
+void PrintTo(const BoundsCase& c, std::ostream* os) {
+    *os << '"' << c.shape << '"';
+}
 
 class HotspotBounds : public ::testing::TestWithParam<BoundsCase> {};
 
 TEST_P(HotspotBounds, MapToPixelsAtScaleTwo) {
     const BoundsCase& c = GetParam();
-    auto cooked = cook(svg(std::string(R"~(<g id="hs_Door" data-class="HOTSPOT" transform="translate(300 200)">)~") +
-                           c.shape + "</g>"));
+    auto cooked = cook(svg(
+        std::string(R"~(<g id="hs_Door" data-class="HOTSPOT" transform="translate(300 200)">)~") +
+        c.shape + "</g>"));
     const auto& img = child(cooked.tree.root, "hs_Door").frames[0].image;
     ASSERT_TRUE(img);
     EXPECT_EQ(img->w, c.w);
@@ -43,9 +46,14 @@ TEST_P(HotspotBounds, MapToPixelsAtScaleTwo) {
 INSTANTIATE_TEST_SUITE_P(
     Shapes, HotspotBounds,
     ::testing::Values(
-        BoundsCase{R"~(<rect x="-10" y="-5" width="40" height="20" fill="#ff00ff" fill-opacity="0.3"/>)~", 80, 40, -10, -5},
-        BoundsCase{R"~(<rect x="0.25" y="0" width="10" height="10" fill="#ff00ff" fill-opacity="0.3"/>)~", 21, 20, 0, 0},
-        BoundsCase{R"~(<polygon points="0,0 60,0 60,80 0,80" fill="#ff00ff" fill-opacity="0.3"/>)~", 120, 160, 0, 0}));
+        BoundsCase{
+            R"~(<rect x="-10" y="-5" width="40" height="20" fill="#ff00ff" fill-opacity="0.3"/>)~",
+            80, 40, -10, -5},
+        BoundsCase{
+            R"~(<rect x="0.25" y="0" width="10" height="10" fill="#ff00ff" fill-opacity="0.3"/>)~",
+            21, 20, 0, 0},
+        BoundsCase{R"~(<polygon points="0,0 60,0 60,80 0,80" fill="#ff00ff" fill-opacity="0.3"/>)~",
+                   120, 160, 0, 0}));
 
 TEST(Raster, InstancePaintingAttributesReachTheContent) {
     auto cooked = cook(svg(R"~(<g id="p" fill="#00ff00" transform="translate(100 100)">
@@ -62,7 +70,8 @@ TEST(Raster, InstancePaintingAttributesReachTheContent) {
 TEST(Raster, AncestorClipPathAppliesInItsOwnCoordinates) {
     // The parent clips to x < 0 of its own space; the child sits 10 units right of the
     // parent's origin, so only its part left of local x = -10 survives.
-    auto cooked = cook(svg(R"~(<defs><clipPath id="left"><rect x="-100" y="-100" width="100" height="200"/></clipPath></defs>
+    auto cooked = cook(svg(
+        R"~(<defs><clipPath id="left"><rect x="-100" y="-100" width="100" height="200"/></clipPath></defs>
         <g id="p" clip-path="url(#left)" transform="translate(200 200)">
           <g id="c" transform="translate(10 0)"><rect x="-20" y="-5" width="40" height="10" fill="#000"/></g></g>)~"));
     const auto& img = child(child(cooked.tree.root, "p"), "c").frames[0].image;
@@ -72,7 +81,8 @@ TEST(Raster, AncestorClipPathAppliesInItsOwnCoordinates) {
 }
 
 TEST(Raster, FrameGroupTransformMovesOnlyItsOwnContent) {
-    auto cooked = cook(svg(R"~(<g id="a"><g data-frame="1" transform="translate(5 0)"><rect width="10" height="10"/></g></g>)~"));
+    auto cooked = cook(svg(
+        R"~(<g id="a"><g data-frame="1" transform="translate(5 0)"><rect width="10" height="10"/></g></g>)~"));
     EXPECT_DOUBLE_EQ(child(cooked.tree.root, "a").frames[0].image->ox, 5);
 }
 
@@ -95,12 +105,14 @@ TEST(Raster, BlurIsNotCutOff) {
     ASSERT_TRUE(f.image);
     EXPECT_GT(f.image->w, 2 * 2 * 20 + 2 * 2 * 12);  // spreads well past the circle
     int edge_alpha = 0;
-    for (int y = 0; y < f.image->h; ++y) edge_alpha = std::max(edge_alpha, frame_pixel(cooked, f, 0, y).a);
+    for (int y = 0; y < f.image->h; ++y)
+        edge_alpha = std::max(edge_alpha, frame_pixel(cooked, f, 0, y).a);
     EXPECT_LT(edge_alpha, 8);  // fades out instead of ending at a hard edge
 }
 
 TEST(Raster, CaptionsRenderWithTheBundledFont) {
-    auto cooked = cook(svg(R"~(<g id="cap"><text font-family="EB Garamond" font-size="30" fill="#000">Shrine</text></g>)~"));
+    auto cooked = cook(svg(
+        R"~(<g id="cap"><text font-family="EB Garamond" font-size="30" fill="#000">Shrine</text></g>)~"));
     const auto& img = child(cooked.tree.root, "cap").frames[0].image;
     ASSERT_TRUE(img);
     EXPECT_GT(img->w, 100);
@@ -118,10 +130,12 @@ TEST(Raster, FileDrawingIsCutToTheViewBoxButKeepsItsBlur) {
     EXPECT_DOUBLE_EQ(f.image->oy, 0);
     EXPECT_GT(f.image->w, 2 * (400 + 20 + 12));  // the glow reaches well past the circle
     int edge_alpha = 0;
-    for (int y = 0; y < f.image->h; ++y) edge_alpha = std::max(edge_alpha, frame_pixel(cooked, f, f.image->w - 1, y).a);
+    for (int y = 0; y < f.image->h; ++y)
+        edge_alpha = std::max(edge_alpha, frame_pixel(cooked, f, f.image->w - 1, y).a);
     EXPECT_LT(edge_alpha, 8);
     // Instances are not cut: code may move them into view.
-    auto moved = cook(svg(R"~(<g id="a" transform="translate(-100 0)"><rect width="20" height="20"/></g>)~"));
+    auto moved = cook(
+        svg(R"~(<g id="a" transform="translate(-100 0)"><rect width="20" height="20"/></g>)~"));
     EXPECT_EQ(child(moved.tree.root, "a").frames[0].image->w, 40);
 }
 
@@ -144,14 +158,17 @@ TEST(Raster, IdenticalPicturesShareAtlasPixels) {
 TEST(Raster, BigPicturesRenderedInBandsHaveNoSeams) {
     // A background large enough to be split across threads: every row of a flat fill
     // must come out the same.
-    auto cooked = cook(svg(R"~(<rect width="960" height="540" fill="#1f6b55" fill-opacity="0.5"/>)~"));
+    auto cooked =
+        cook(svg(R"~(<rect width="960" height="540" fill="#1f6b55" fill-opacity="0.5"/>)~"));
     const artcook::Frame& f = cooked.tree.root.frames[0];
     ASSERT_TRUE(f.image);
     EXPECT_EQ(f.image->w, 1920);
     EXPECT_EQ(f.image->h, 1080);
     const artcook::Image& page = cooked.pages[0];
     for (int y = 0; y < 1080; ++y)
-        ASSERT_EQ(page.px[static_cast<std::size_t>(y) * static_cast<std::size_t>(page.w) + 700], page.px[700]) << y;
+        ASSERT_EQ(page.px[static_cast<std::size_t>(y) * static_cast<std::size_t>(page.w) + 700],
+                  page.px[700])
+            << y;
 }
 
 }  // namespace

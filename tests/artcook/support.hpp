@@ -34,7 +34,9 @@ inline artcook::CookedTree structure(const std::string& doc) {
     return artcook::build_tree(file.doc.document_element());
 }
 
-inline artcook::Cooked cook(const std::string& doc) { return artcook::cook_svg(doc, symbols()); }
+inline artcook::Cooked cook(const std::string& doc) {
+    return artcook::cook_svg(doc, symbols());
+}
 
 // The CookError message of fn, or "" when it does not throw one.
 inline std::string error_of(const std::function<void()>& fn) {
@@ -62,10 +64,12 @@ struct Rgba {
     int r, g, b, a;
 };
 inline Rgba pixel(const artcook::Image& img, int x, int y) {
-    std::uint32_t p = img.px[static_cast<std::size_t>(y) * static_cast<std::size_t>(img.w) + static_cast<std::size_t>(x)];
+    std::uint32_t p = img.px[static_cast<std::size_t>(y) * static_cast<std::size_t>(img.w) +
+                             static_cast<std::size_t>(x)];
     int a = static_cast<int>(p >> 24);
     auto un = [&](int c) { return a ? (c * 255 + a / 2) / a : 0; };
-    return {un(static_cast<int>((p >> 16) & 0xff)), un(static_cast<int>((p >> 8) & 0xff)), un(static_cast<int>(p & 0xff)), a};
+    return {un(static_cast<int>((p >> 16) & 0xff)), un(static_cast<int>((p >> 8) & 0xff)),
+            un(static_cast<int>(p & 0xff)), a};
 }
 
 // The picture of a frame, cut out of its atlas page.

@@ -12,7 +12,8 @@ using artcook_test::svg;
 
 TEST(RenameIds, RewritesEveryKindOfReference) {
     pugi::xml_document doc;
-    artcook::parse_svg(doc, R"~(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink">
+    artcook::parse_svg(
+        doc, R"~(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink">
         <linearGradient id="g1"/><path id="p"/>
         <rect fill="url(#g1)" style="stroke:url('#g1');fill-opacity:.5" clip-path="url(#other)"/>
         <use href="#p"/><use xlink:href="#p"/><use href="#elsewhere"/>
@@ -21,12 +22,15 @@ TEST(RenameIds, RewritesEveryKindOfReference) {
     pugi::xml_node root = doc.document_element();
     EXPECT_STREQ(root.child("linearGradient").attribute("id").value(), "GEM__g1");
     EXPECT_STREQ(root.child("rect").attribute("fill").value(), "url(#GEM__g1)");
-    EXPECT_STREQ(root.child("rect").attribute("style").value(), "stroke:url('#GEM__g1');fill-opacity:.5");
-    EXPECT_STREQ(root.child("rect").attribute("clip-path").value(), "url(#other)");  // not one of its ids
+    EXPECT_STREQ(root.child("rect").attribute("style").value(),
+                 "stroke:url('#GEM__g1');fill-opacity:.5");
+    EXPECT_STREQ(root.child("rect").attribute("clip-path").value(),
+                 "url(#other)");  // not one of its ids
     auto use = root.child("use");
     EXPECT_STREQ(use.attribute("href").value(), "#GEM__p");
     EXPECT_STREQ(use.next_sibling("use").attribute("xlink:href").value(), "#GEM__p");
-    EXPECT_STREQ(use.next_sibling("use").next_sibling("use").attribute("href").value(), "#elsewhere");
+    EXPECT_STREQ(use.next_sibling("use").next_sibling("use").attribute("href").value(),
+                 "#elsewhere");
     EXPECT_STREQ(root.child("style").text().get(), ".a { fill: url(#GEM__g1) }");
 }
 
@@ -47,7 +51,8 @@ TEST(DataUse, TwoSymbolsWithTheSameIdsDoNotClash) {
                           {child(root, "blue").frames[0], 0, 0, 255}};
     for (const Case& c : cases) {
         ASSERT_TRUE(c.frame.image);
-        auto px = artcook_test::frame_pixel(cooked, c.frame, c.frame.image->w / 2, c.frame.image->h / 2);
+        auto px =
+            artcook_test::frame_pixel(cooked, c.frame, c.frame.image->w / 2, c.frame.image->h / 2);
         EXPECT_EQ(px.r, c.r);
         EXPECT_EQ(px.g, c.g);
         EXPECT_EQ(px.b, c.b);
@@ -56,7 +61,8 @@ TEST(DataUse, TwoSymbolsWithTheSameIdsDoNotClash) {
 }
 
 TEST(DataUse, BringsFramesNestedSymbolsAndTheClass) {
-    auto cooked = artcook_test::cook(svg(R"~(<g id="lamp" transform="translate(50 60)" data-use="LAMP"/>
+    auto cooked =
+        artcook_test::cook(svg(R"~(<g id="lamp" transform="translate(50 60)" data-use="LAMP"/>
                                             <g id="lamp2" data-class="BIG_LAMP" data-use="LAMP"/>)~"));
     const Node& lamp = child(cooked.tree.root, "lamp");
     EXPECT_EQ(lamp.cls, "LAMP");
@@ -75,7 +81,9 @@ TEST(DataUse, BringsFramesNestedSymbolsAndTheClass) {
     // The symbol's root stroke reaches its content: the base is outlined.
     ASSERT_TRUE(lamp.frames[0].image);
     EXPECT_EQ(lamp.frames[0].image->w, 2 * 31);
-    EXPECT_EQ(std::count(cooked.files.begin(), cooked.files.end(), (artcook_test::kFixtures / "symbols" / "RED_GEM.svg").string()), 1);
+    EXPECT_EQ(std::count(cooked.files.begin(), cooked.files.end(),
+                         (artcook_test::kFixtures / "symbols" / "RED_GEM.svg").string()),
+              1);
 }
 
 TEST(DataUse, Errors) {

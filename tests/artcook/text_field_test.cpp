@@ -1,5 +1,5 @@
-#include "support.hpp"
 #include "text_field.hpp"
+#include "support.hpp"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,8 @@ TEST(TextField, ReadsBoxAlignmentFontAndText) {
 }
 
 TEST(TextField, InheritsAndDerivesProperties) {
-    auto tree = structure(svg(R"~(<g id="p" style="font-family: 'EB Garamond', serif; fill:#ABC" font-weight="700">
+    auto tree = structure(
+        svg(R"~(<g id="p" style="font-family: 'EB Garamond', serif; fill:#ABC" font-weight="700">
         <text id="t" data-field="1" data-box="0,0,200,40" text-anchor="end" font-style="italic"
               style="font-size:24px">x</text></g>)~"));
     const Node& t = child(child(tree.root, "p"), "t");
@@ -63,7 +64,9 @@ TEST(TextField, PreviewTextBreaksLinesOnlyWhereAsked) {
         {"", ""},
     };
     for (const Case& c : cases) {
-        auto tree = structure(svg(std::string(R"~(<text id="t" data-field="1" data-box="0 0 9 9">)~") + c.xml + "</text>"));
+        auto tree =
+            structure(svg(std::string(R"~(<text id="t" data-field="1" data-box="0 0 9 9">)~") +
+                          c.xml + "</text>"));
         EXPECT_EQ(child(tree.root, "t").text.text, c.want) << c.xml;
     }
 }
@@ -84,7 +87,9 @@ TEST(TextField, MistakesAreErrors) {
         {R"~(data-box="0 0 10 10")~", "needs an id"},
     };
     for (const Case& c : cases) {
-        std::string msg = error_of([&] { structure(svg(std::string("<text data-field=\"1\" ") + c.attrs + ">x</text>")); });
+        std::string msg = error_of([&] {
+            structure(svg(std::string("<text data-field=\"1\" ") + c.attrs + ">x</text>"));
+        });
         EXPECT_NE(msg.find(c.message), std::string::npos) << c.attrs << " -> " << msg;
     }
 }
@@ -94,8 +99,13 @@ TEST(TextField, ColoursAreNormalised) {
         const char* in;
         const char* out;
     };
-    const Case cases[] = {{"#3A2410", "#3a2410"}, {"#fff", "#ffffff"}, {"black", "#000000"},
-                          {" white ", "#ffffff"}, {"red", ""},         {"#12345", ""}, {"#ggg", ""}};
+    const Case cases[] = {{"#3A2410", "#3a2410"},
+                          {"#fff", "#ffffff"},
+                          {"black", "#000000"},
+                          {" white ", "#ffffff"},
+                          {"red", ""},
+                          {"#12345", ""},
+                          {"#ggg", ""}};
     for (const Case& c : cases) EXPECT_EQ(artcook::normalize_colour(c.in), c.out) << c.in;
 }
 

@@ -1,6 +1,6 @@
+#include "transform.hpp"
 #include "cook_error.hpp"
 #include "support.hpp"
-#include "transform.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,9 @@ struct GoodCase {
     Placement want;
 };
 
-void PrintTo(const GoodCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(const GoodCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
 const GoodCase kGood[] = {
     {"", {0, 0, 0, 1, 1}},
@@ -33,7 +35,8 @@ const GoodCase kGood[] = {
     {"rotate(45)", {0, 0, 45, 1, 1}},
     {"scale(0.5)", {0, 0, 0, 0.5, 0.5}},
     {"matrix(1 0 0 1 10 20)", {10, 20, 0, 1, 1}},
-    {"matrix(1.7320508075688772,1,-1,1.7320508075688772,4,5)", {4, 5, 30, 2, 2}},  // rotate(30) scale(2)
+    {"matrix(1.7320508075688772,1,-1,1.7320508075688772,4,5)",
+     {4, 5, 30, 2, 2}},  // rotate(30) scale(2)
     {"matrix(0 2 -3 0 0 0)", {0, 0, 90, 2, 3}},
     {"matrix(-1 0 0 1 7 8)", {7, 8, 180, 1, -1}},  // a mirror reads back as a half turn and a flip
 };
@@ -57,7 +60,9 @@ struct BadCase {
     const char* reason;  // part of the message
 };
 
-void PrintTo(const BadCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(const BadCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
 const BadCase kBad[] = {
     {"translate(1 2 3)", "translate takes 1 or 2"},
@@ -101,8 +106,10 @@ TEST(Transform, InverseUndoesPlacement) {
 }
 
 TEST(Transform, ErrorNamesTheInstance) {
-    std::string msg = artcook_test::error_of(
-        [] { artcook_test::structure(artcook_test::svg(R"~(<g id="s01_Lever" transform="scale(2) translate(1 2)"/>)~")); });
+    std::string msg = artcook_test::error_of([] {
+        artcook_test::structure(
+            artcook_test::svg(R"~(<g id="s01_Lever" transform="scale(2) translate(1 2)"/>)~"));
+    });
     EXPECT_EQ(msg.rfind("instance s01_Lever: malformed transform", 0), 0u) << msg;
 }
 

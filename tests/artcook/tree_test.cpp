@@ -18,7 +18,8 @@ std::vector<std::string> names(const std::vector<Node>& nodes) {
 }
 
 TEST(Tree, InstancesCarryNameClassAndPlacement) {
-    auto tree = structure(svg(R"~(<g id="s01_Lever" data-class="S01_LEVER" transform="translate(312 401) rotate(-12)">
+    auto tree = structure(
+        svg(R"~(<g id="s01_Lever" data-class="S01_LEVER" transform="translate(312 401) rotate(-12)">
                                    <rect width="4" height="4"/></g>)~"));
     const Node& lever = child(tree.root, "s01_Lever");
     EXPECT_EQ(lever.cls, "S01_LEVER");
@@ -56,14 +57,16 @@ TEST(Frames, BadNumberingIsAnError) {
         const char* message;
     };
     const Case cases[] = {
-        {R"~(<g data-frame="1"/><g data-frame="3"/>)~", "instance clip: frames must be numbered 1..3 without gaps (frame 2 is missing)"},
+        {R"~(<g data-frame="1"/><g data-frame="3"/>)~",
+         "instance clip: frames must be numbered 1..3 without gaps (frame 2 is missing)"},
         {R"~(<g data-frame="2"/>)~", "frame 1 is missing"},
         {R"~(<g data-frame="1"/><g data-frame="1"/>)~", "instance clip: frame 1 appears twice"},
         {R"~(<g data-frame="0"/>)~", "is not a frame number"},
         {R"~(<g data-frame="one"/>)~", "is not a frame number"},
     };
     for (const Case& c : cases) {
-        std::string msg = error_of([&] { structure(svg(std::string(R"~(<g id="clip">)~") + c.frames + "</g>")); });
+        std::string msg = error_of(
+            [&] { structure(svg(std::string(R"~(<g id="clip">)~") + c.frames + "</g>")); });
         EXPECT_NE(msg.find(c.message), std::string::npos) << c.frames << " -> " << msg;
     }
 }
@@ -87,12 +90,16 @@ TEST(Frames, SharedAndFrameChildrenAreKeptApart) {
 }
 
 TEST(Frames, FrameGroupsAndFieldsMustSitDirectlyInInstances) {
-    EXPECT_NE(error_of([] { structure(svg(R"~(<g id="a"><g><g data-frame="1"/></g></g>)~")); })
-                  .find("instance a: frame group must sit directly inside its instance"),
+    EXPECT_NE(error_of([] {
+                  structure(svg(R"~(<g id="a"><g><g data-frame="1"/></g></g>)~"));
+              }).find("instance a: frame group must sit directly inside its instance"),
               std::string::npos);
-    EXPECT_NE(error_of([] { structure(svg(R"~(<g id="a"><g><text id="t" data-field="1" data-box="0 0 1 1"/></g></g>)~")); })
-                  .find("text field t must sit directly inside"),
-              std::string::npos);
+    EXPECT_NE(
+        error_of([] {
+            structure(
+                svg(R"~(<g id="a"><g><text id="t" data-field="1" data-box="0 0 1 1"/></g></g>)~"));
+        }).find("text field t must sit directly inside"),
+        std::string::npos);
 }
 
 TEST(Layers, ContentAfterAChildBecomesUnnamedLayersInOrder) {
@@ -113,12 +120,14 @@ TEST(Layers, ContentAfterAChildBecomesUnnamedLayersInOrder) {
     EXPECT_FALSE(kids[3].tappable);  // every element of that run ignores taps
     // Background, layer 1 and layer 2 are three separate pictures.
     EXPECT_EQ(tree.jobs.size(), 4u);  // + instance a
-    EXPECT_NE(tree.jobs[static_cast<std::size_t>(kids[1].frames[0].job)].content.find("circle"), std::string::npos);
+    EXPECT_NE(tree.jobs[static_cast<std::size_t>(kids[1].frames[0].job)].content.find("circle"),
+              std::string::npos);
     EXPECT_EQ(tree.root.frames[0].job, 0);
 }
 
 TEST(Layers, InstancesWithFramesAreNotSplit) {
-    auto tree = structure(svg(R"~(<g id="a"><g id="kid"/><rect width="5" height="5"/><g data-frame="1"/></g>)~"));
+    auto tree = structure(
+        svg(R"~(<g id="a"><g id="kid"/><rect width="5" height="5"/><g data-frame="1"/></g>)~"));
     const Node& a = child(tree.root, "a");
     EXPECT_EQ(names(a.children), std::vector<std::string>{"kid"});
     EXPECT_GE(a.frames[0].job, 0);
@@ -153,23 +162,28 @@ TEST(Names, DuplicateSiblingsAreAnError) {
     };
     const Case cases[] = {
         {R"~(<g id="a"/><g id="a"/>)~", "root: two children are named a"},
-        {R"~(<g id="p"><g id="a"/><g data-frame="1"><g id="a"/></g></g>)~", "instance p: two children of frame 1 are named a"},
-        {R"~(<g id="p"><g id="t"/><text id="t" data-field="1" data-box="0 0 1 1"/></g>)~", "two children are named t"},
+        {R"~(<g id="p"><g id="a"/><g data-frame="1"><g id="a"/></g></g>)~",
+         "instance p: two children of frame 1 are named a"},
+        {R"~(<g id="p"><g id="t"/><text id="t" data-field="1" data-box="0 0 1 1"/></g>)~",
+         "two children are named t"},
     };
     for (const Case& c : cases) {
         std::string msg = error_of([&] { structure(svg(c.body)); });
         EXPECT_NE(msg.find(c.message), std::string::npos) << c.body << " -> " << msg;
     }
     // The same name in different frames, or under different parents, is fine.
-    EXPECT_EQ(error_of([] {
-                  structure(svg(R"~(<g id="p"><g data-frame="1"><g id="a"/></g><g data-frame="2"><g id="a"/></g></g>
+    EXPECT_EQ(
+        error_of([] {
+            structure(svg(
+                R"~(<g id="p"><g data-frame="1"><g id="a"/></g><g data-frame="2"><g id="a"/></g></g>
                                    <g id="q"><g id="a"/></g>)~"));
-              }),
-              "");
+        }),
+        "");
 }
 
 TEST(Load, MalformedXmlNamesTheLine) {
-    std::string msg = error_of([] { structure("<svg xmlns=\"http://www.w3.org/2000/svg\">\n<g id=\"a\">\n</svg>"); });
+    std::string msg = error_of(
+        [] { structure("<svg xmlns=\"http://www.w3.org/2000/svg\">\n<g id=\"a\">\n</svg>"); });
     EXPECT_NE(msg.find("not well-formed XML (line 3)"), std::string::npos) << msg;
     EXPECT_NE(error_of([] { structure("<html/>"); }).find("expected <svg>"), std::string::npos);
 }

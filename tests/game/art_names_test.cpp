@@ -57,27 +57,32 @@ struct Need {
 const std::vector<Need> kNeeds = {
     {"screens/title", {"title_screen"}},
     {"screens/main_screen", {"new_game_btn", "load_game_btn", "more_btn", "lg_text"}},
-    {"symbols/INGAME_POPUP", {"resume_btn", "sound_btn", "instruction_btn", "main_menu_btn", "hs_back"}},
+    {"symbols/INGAME_POPUP",
+     {"resume_btn", "sound_btn", "instruction_btn", "main_menu_btn", "hs_back"}},
     {"symbols/INTRO",
-     {"letter", "amulet", "eyes", "tm", "letterText", "amuletText", "eyesText", "tmText", "fitamulet", "qText"}},
+     {"letter", "amulet", "eyes", "tm", "letterText", "amuletText", "eyesText", "tmText",
+      "fitamulet", "qText"}},
     {"symbols/INVENTORY_BAR",
-     {"inventory_icon", "inventory_icon_label", "hs_Inventory", "hs_InvScrollUp", "hs_InvScrollDown", "hs_Back",
-      "hs_Menu"}},
+     {"inventory_icon", "inventory_icon_label", "hs_Inventory", "hs_InvScrollUp",
+      "hs_InvScrollDown", "hs_Back", "hs_Menu"}},
     {"symbols/PICK_UP_PANEL", {"pickup_list", "pick_up_panel_label"}},
     {"symbols/DIALOGUE_PANEL", {"dialogue"}},
     {"screens/scene01",
-     {"s01_Lever", "s01_Head", "hs_s01_Lever", "hs_s01_Head", "hs_s01_ExitLeft", "hs_s01_ExitRight", "hs_cu_Letter"}},
+     {"s01_Lever", "s01_Head", "hs_s01_Lever", "hs_s01_Head", "hs_s01_ExitLeft", "hs_s01_ExitRight",
+      "hs_cu_Letter"}},
     {"screens/scene02", {"s02_Holder", "hs_s02_Acid", "hs_s02_Exit", "hs_Puzzle01"}},
     {"screens/scene03",
-     {"s03_Skeleton", "s03_Sword", "hs_s03_Helmet", "hs_s03_Sword", "hs_s03_Exit", "hs_cu_Boulder", "hs_Puzzle02"}},
+     {"s03_Skeleton", "s03_Sword", "hs_s03_Helmet", "hs_s03_Sword", "hs_s03_Exit", "hs_cu_Boulder",
+      "hs_Puzzle02"}},
     {"screens/scene04",
-     {"s04_Lamp", "s04_Sword", "s04_Shadow", "s04_Tile", "s04_Block", "hs_s04_Lamp", "hs_s04_Sword", "hs_s04_Tile",
-      "hs_s04_Block", "hs_s04_Exit"}},
+     {"s04_Lamp", "s04_Sword", "s04_Shadow", "s04_Tile", "s04_Block", "hs_s04_Lamp", "hs_s04_Sword",
+      "hs_s04_Tile", "hs_s04_Block", "hs_s04_Exit"}},
     {"screens/scene05",
-     {"s05_Torch", "s05_Crystal", "hs_s05_Torch", "hs_s05_Crystal", "hs_cu_LeftPillars", "hs_cu_RightPillars",
-      "hs_Puzzle04"}},
+     {"s05_Torch", "s05_Crystal", "hs_s05_Torch", "hs_s05_Crystal", "hs_cu_LeftPillars",
+      "hs_cu_RightPillars", "hs_Puzzle04"}},
     {"screens/scene09", {"s09_Holder"}},
-    {"screens/scene10", {"s10_Holder", "s10_Boat", "s10_Gate", "s10_Lamp", "hs_s10_Gate", "hs_s10_Lamp"}},
+    {"screens/scene10",
+     {"s10_Holder", "s10_Boat", "s10_Gate", "s10_Lamp", "hs_s10_Gate", "hs_s10_Lamp"}},
     {"screens/scene11", {"s11_Holder"}},
     {"water/forestWater", {"forestWater"}},
     {"water/lakeWater", {"lakeWater"}},
@@ -90,13 +95,15 @@ TEST(ArtNames, EveryNameTheCodeAddressesExists) {
         const json m = manifest(need.file);
         ASSERT_TRUE(m.is_object()) << need.file << ": no cooked manifest";
         for (const char* name : need.names)
-            EXPECT_NE(find(m["root"], name), nullptr) << need.file << " has no instance '" << name << "'";
+            EXPECT_NE(find(m["root"], name), nullptr)
+                << need.file << " has no instance '" << name << "'";
     }
 }
 
 TEST(ArtNames, EveryScreenLabelHasAScreen) {
     for (const auto label : game::kScreenLabels)
-        EXPECT_TRUE(manifest("screens/" + std::string(label)).is_object()) << "no screen for " << label;
+        EXPECT_TRUE(manifest("screens/" + std::string(label)).is_object())
+            << "no screen for " << label;
 }
 
 TEST(ArtNames, FramesAndLabelsTheCodeShows) {
@@ -126,7 +133,8 @@ TEST(ArtNames, FramesAndLabelsTheCodeShows) {
         ASSERT_NE(node, nullptr) << n.file << ": " << n.name;
         EXPECT_GE((*node)["frames"].size(), n.frames) << n.file << ": " << n.name;
         const auto have = labels(*node);
-        for (const auto& l : n.labels) EXPECT_TRUE(have.count(l)) << n.file << ": " << n.name << " lacks label " << l;
+        for (const auto& l : n.labels)
+            EXPECT_TRUE(have.count(l)) << n.file << ": " << n.name << " lacks label " << l;
     }
     const json popup = manifest("symbols/INGAME_POPUP");
     ASSERT_TRUE(popup.is_object());

@@ -25,14 +25,16 @@ int item_rank(const std::string& s) {
 
 int puzzle_rank(const std::string& s) {
     // "solved" comes after the quiz's steps.
-    static const std::map<std::string, int> rank{{"no_access", 0}, {"access", 1}, {"solved1", 2}, {"solved2", 3},
-                                                 {"solved3", 4},   {"solved4", 5}, {"solved", 6}};
+    static const std::map<std::string, int> rank{{"no_access", 0}, {"access", 1},  {"solved1", 2},
+                                                 {"solved2", 3},   {"solved3", 4}, {"solved4", 5},
+                                                 {"solved", 6}};
     const auto it = rank.find(s);
     return it == rank.end() ? -1 : it->second;
 }
 
 TEST(Monkey, InvariantsHoldUnderRandomPlay) {
-    const fs::path store = fs::temp_directory_path() / ("stardoor-monkey-" + std::to_string(::getpid()));
+    const fs::path store =
+        fs::temp_directory_path() / ("stardoor-monkey-" + std::to_string(::getpid()));
     backends::HeadlessPlatform platform({"x86_64", fs::path(STARDOOR_ASSETS), store});
     engine::App app(platform);
     game::GameRoot root(app, {});
@@ -54,7 +56,8 @@ TEST(Monkey, InvariantsHoldUnderRandomPlay) {
             if (l != "title") root.show_screen(l);
         } else if (r < 0.1) {
             const double secs = u01(rng) * 3;
-            for (double t = 0; t < secs; t += 1.0 / platform.frame_rate()) app.frame(1.0 / platform.frame_rate());
+            for (double t = 0; t < secs; t += 1.0 / platform.frame_rate())
+                app.frame(1.0 / platform.frame_rate());
         } else {
             app.frame(1.0 / 15);
             app.stage().tap(ux(rng), uy(rng));

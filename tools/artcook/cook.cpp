@@ -18,7 +18,9 @@ namespace {
 
 struct StringWriter : pugi::xml_writer {
     std::string out;
-    void write(const void* data, std::size_t size) override { out.append(static_cast<const char*>(data), size); }
+    void write(const void* data, std::size_t size) override {
+        out.append(static_cast<const char*>(data), size);
+    }
 };
 
 std::string namespace_attrs(const std::map<std::string, std::string>& ns) {
@@ -37,7 +39,8 @@ void for_each_frame(Node& node, Fn&& fn) {
 }
 
 std::uint64_t pixel_hash(const Image& img) {
-    std::uint64_t h = 1469598103934665603ull ^ (static_cast<std::uint64_t>(img.w) << 32 | static_cast<std::uint32_t>(img.h));
+    std::uint64_t h = 1469598103934665603ull ^
+                      (static_cast<std::uint64_t>(img.w) << 32 | static_cast<std::uint32_t>(img.h));
     for (std::uint32_t p : img.px) h = (h ^ p) * 1099511628211ull;
     return h;
 }
@@ -57,7 +60,8 @@ void parallel_for(std::size_t n, Fn&& fn) {
             }
         }
     };
-    const std::size_t threads = std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), 8, n});
+    const std::size_t threads =
+        std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), 8, n});
     std::vector<std::thread> pool;
     for (std::size_t t = 1; t < threads; ++t) pool.emplace_back(work);
     work();
@@ -86,13 +90,15 @@ std::vector<Image> render_all(const Rasterizer& raster, const std::vector<Render
         if (p.empty()) continue;
         pixels[i].assign(static_cast<std::size_t>(p.w) * static_cast<std::size_t>(p.h), 0);
         const bool split = !jobs[i].uses_filter && static_cast<long>(p.w) * p.h >= kBandMinPixels;
-        for (int y = 0; y < p.h; y += split ? kBandRows : p.h) bands.push_back({i, y, split ? std::min(p.h, y + kBandRows) : p.h});
+        for (int y = 0; y < p.h; y += split ? kBandRows : p.h)
+            bands.push_back({i, y, split ? std::min(p.h, y + kBandRows) : p.h});
     }
     parallel_for(bands.size(), [&](std::size_t b) {
         const Band& band = bands[b];
         const RenderPlan& p = plans[band.job];
-        raster.render_rows(jobs[band.job], p, band.y0, band.y1,
-                           &pixels[band.job][static_cast<std::size_t>(band.y0) * static_cast<std::size_t>(p.w)]);
+        raster.render_rows(
+            jobs[band.job], p, band.y0, band.y1,
+            &pixels[band.job][static_cast<std::size_t>(band.y0) * static_cast<std::size_t>(p.w)]);
     });
     std::vector<Image> images(jobs.size());
     parallel_for(jobs.size(), [&](std::size_t i) {
@@ -112,7 +118,8 @@ Cooked cook_svg(const std::string& svg_text, SymbolLibrary& symbols) {
     cooked.tree = build_tree(file.doc.document_element());
 
     StringWriter defs;
-    file.doc.document_element().child("defs").print(defs, "", pugi::format_raw, pugi::encoding_utf8);
+    file.doc.document_element().child("defs").print(defs, "", pugi::format_raw,
+                                                    pugi::encoding_utf8);
     Rasterizer raster(defs.out, namespace_attrs(file.namespaces));
     std::vector<Image> images = render_all(raster, cooked.tree.jobs);
 
@@ -154,14 +161,16 @@ Cooked cook_svg(const std::string& svg_text, SymbolLibrary& symbols) {
         const PackSpot& spot = packed.spots[u];
         Image& page = cooked.pages[static_cast<std::size_t>(spot.page)];
         for (int y = 0; y < img.h; ++y)
-            std::copy_n(&img.px[static_cast<std::size_t>(y) * static_cast<std::size_t>(img.w)], img.w,
-                        &page.px[static_cast<std::size_t>(spot.y + y) * static_cast<std::size_t>(page.w) +
-                                 static_cast<std::size_t>(spot.x)]);
+            std::copy_n(
+                &img.px[static_cast<std::size_t>(y) * static_cast<std::size_t>(img.w)], img.w,
+                &page.px[static_cast<std::size_t>(spot.y + y) * static_cast<std::size_t>(page.w) +
+                         static_cast<std::size_t>(spot.x)]);
     }
     for_each_frame(cooked.tree.root, [&](Frame& f) {
         if (f.job < 0 || slot[static_cast<std::size_t>(f.job)] < 0) return;
         const Image& img = images[static_cast<std::size_t>(f.job)];
-        const PackSpot& spot = packed.spots[static_cast<std::size_t>(slot[static_cast<std::size_t>(f.job)])];
+        const PackSpot& spot =
+            packed.spots[static_cast<std::size_t>(slot[static_cast<std::size_t>(f.job)])];
         f.image = AtlasRect{spot.page, spot.x, spot.y, img.w, img.h, img.ox, img.oy};
     });
     return cooked;
@@ -183,13 +192,15 @@ Image half_page(const Image& page) {
                 for (int dx = 0; dx < 2; ++dx) {
                     const int sx = 2 * x + dx, sy = 2 * y + dy;
                     if (sx >= page.w || sy >= page.h) continue;
-                    const std::uint32_t v = page.px[static_cast<std::size_t>(sy) * static_cast<std::size_t>(page.w) +
-                                                    static_cast<std::size_t>(sx)];
+                    const std::uint32_t v =
+                        page.px[static_cast<std::size_t>(sy) * static_cast<std::size_t>(page.w) +
+                                static_cast<std::size_t>(sx)];
                     for (int c = 0; c < 4; ++c) sum[c] += (v >> (8 * c)) & 0xFF;
                 }
             std::uint32_t out = 0;
             for (int c = 0; c < 4; ++c) out |= ((sum[c] + 2) / 4) << (8 * c);
-            h.px[static_cast<std::size_t>(y) * static_cast<std::size_t>(h.w) + static_cast<std::size_t>(x)] = out;
+            h.px[static_cast<std::size_t>(y) * static_cast<std::size_t>(h.w) +
+                 static_cast<std::size_t>(x)] = out;
         }
     }
     return h;
@@ -197,13 +208,15 @@ Image half_page(const Image& page) {
 
 }  // namespace
 
-void write_cooked(const Cooked& cooked, const std::filesystem::path& out_dir, const std::string& stem,
-                  const std::string& source) {
+void write_cooked(const Cooked& cooked, const std::filesystem::path& out_dir,
+                  const std::string& stem, const std::string& source) {
     std::filesystem::create_directories(out_dir);
     std::vector<std::string> atlases;
-    for (std::size_t i = 0; i < cooked.pages.size(); ++i) atlases.push_back(stem + "." + std::to_string(i) + ".png");
+    for (std::size_t i = 0; i < cooked.pages.size(); ++i)
+        atlases.push_back(stem + "." + std::to_string(i) + ".png");
     std::vector<std::string> halves;
-    for (std::size_t i = 0; i < cooked.pages.size(); ++i) halves.push_back(stem + "." + std::to_string(i) + ".half.png");
+    for (std::size_t i = 0; i < cooked.pages.size(); ++i)
+        halves.push_back(stem + "." + std::to_string(i) + ".half.png");
     // Compression is the slowest step left, and pages compress independently.
     parallel_for(cooked.pages.size(), [&](std::size_t i) {
         write_png(cooked.pages[i], out_dir / atlases[i]);

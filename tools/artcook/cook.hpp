@@ -12,8 +12,8 @@
 namespace artcook {
 
 struct Cooked {
-    CookedTree tree;              // frames carry their atlas rectangles
-    std::vector<Image> pages;     // atlas pages, premultiplied like every Image
+    CookedTree tree;                 // frames carry their atlas rectangles
+    std::vector<Image> pages;        // atlas pages, premultiplied like every Image
     std::vector<std::string> files;  // symbol files used
 };
 
@@ -21,8 +21,8 @@ struct Cooked {
 Cooked cook_svg(const std::string& svg_text, SymbolLibrary& symbols);
 
 // Writes OUT/STEM.json and OUT/STEM.N.png (straight alpha) and removes stale pages of STEM.
-void write_cooked(const Cooked& cooked, const std::filesystem::path& out_dir, const std::string& stem,
-                  const std::string& source);
+void write_cooked(const Cooked& cooked, const std::filesystem::path& out_dir,
+                  const std::string& stem, const std::string& source);
 
 // The manifest's "source": relative to root when given, else to the working folder when the
 // file lies below it, else from its "assets" folder on, else as given.

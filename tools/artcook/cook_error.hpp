@@ -7,7 +7,7 @@
 namespace artcook {
 
 class CookError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

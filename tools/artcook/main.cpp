@@ -40,14 +40,22 @@ std::optional<Args> parse_args(int argc, char** argv) {
             if (i + 1 >= argc) throw CookError(arg + " needs a value");
             dst = argv[++i];
         };
-        if (arg == "--out") value(a.out);
-        else if (arg == "--symbols") value(a.symbols);
-        else if (arg == "--fonts") value(a.fonts);
-        else if (arg == "--root") value(a.root);
-        else if (arg == "--depfile") value(a.depfile);
-        else if (arg == "--stamp") value(a.stamp);
-        else if (arg.rfind("--", 0) == 0) throw CookError("unknown option " + arg);
-        else a.files.emplace_back(arg);
+        if (arg == "--out")
+            value(a.out);
+        else if (arg == "--symbols")
+            value(a.symbols);
+        else if (arg == "--fonts")
+            value(a.fonts);
+        else if (arg == "--root")
+            value(a.root);
+        else if (arg == "--depfile")
+            value(a.depfile);
+        else if (arg == "--stamp")
+            value(a.stamp);
+        else if (arg.rfind("--", 0) == 0)
+            throw CookError("unknown option " + arg);
+        else
+            a.files.emplace_back(arg);
     }
     if (a.out.empty() || a.files.empty()) return std::nullopt;
     return a;
@@ -63,7 +71,8 @@ std::string make_escape(const std::string& path) {
     return out;
 }
 
-void write_depfile(const fs::path& path, const std::string& target, const std::vector<std::string>& deps) {
+void write_depfile(const fs::path& path, const std::string& target,
+                   const std::vector<std::string>& deps) {
     std::ofstream out(path);
     out << make_escape(target) << ":";
     for (const std::string& d : deps) out << " \\\n  " << make_escape(d);
@@ -82,7 +91,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!args) {
-        std::cerr << "usage: artcook --out OUTDIR [--symbols DIR] [--fonts DIR] [--root DIR] [--depfile FILE] "
+        std::cerr << "usage: artcook --out OUTDIR [--symbols DIR] [--fonts DIR] [--root DIR] "
+                     "[--depfile FILE] "
                      "[--stamp FILE] FILE.svg...\n";
         return 1;
     }
@@ -102,7 +112,8 @@ int main(int argc, char** argv) {
     for (const fs::path& file : args->files) {
         try {
             std::string stem = file.stem().string();
-            if (!stems.insert(stem).second) throw CookError("another input has the same name " + stem);
+            if (!stems.insert(stem).second)
+                throw CookError("another input has the same name " + stem);
             artcook::Cooked cooked = artcook::cook_svg(artcook::read_file(file), symbols);
             artcook::write_cooked(cooked, args->out, stem, artcook::source_name(file, args->root));
             std::vector<std::string> used{file.string()};
@@ -121,8 +132,10 @@ int main(int argc, char** argv) {
 
     try {
         if (!args->depfile.empty()) {
-            std::string target = !args->stamp.empty() ? args->stamp.string()
-                                                      : (args->out / (args->files.front().stem().string() + ".json")).string();
+            std::string target =
+                !args->stamp.empty()
+                    ? args->stamp.string()
+                    : (args->out / (args->files.front().stem().string() + ".json")).string();
             write_depfile(args->depfile, target, deps);
         }
         if (!args->stamp.empty()) {

@@ -48,8 +48,12 @@ nlohmann::ordered_json node_json(const Node& node) {
         fj["label"] = f.label;
         if (f.image) {
             const AtlasRect& r = *f.image;
-            fj["image"] = {{"atlas", r.atlas}, {"x", r.x},  {"y", r.y},
-                           {"w", r.w},         {"h", r.h},  {"ox", number_json(r.ox)},
+            fj["image"] = {{"atlas", r.atlas},
+                           {"x", r.x},
+                           {"y", r.y},
+                           {"w", r.w},
+                           {"h", r.h},
+                           {"ox", number_json(r.ox)},
                            {"oy", number_json(r.oy)}};
         } else {
             fj["image"] = nullptr;
@@ -61,7 +65,8 @@ nlohmann::ordered_json node_json(const Node& node) {
     return j;
 }
 
-nlohmann::ordered_json manifest_json(const Node& root, const std::string& source, const std::vector<std::string>& atlases) {
+nlohmann::ordered_json manifest_json(const Node& root, const std::string& source,
+                                     const std::vector<std::string>& atlases) {
     nlohmann::ordered_json j;
     j["source"] = source;
     j["scale"] = kScale;

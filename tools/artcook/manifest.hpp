@@ -10,7 +10,8 @@
 namespace artcook {
 
 nlohmann::ordered_json node_json(const Node& node);
-nlohmann::ordered_json manifest_json(const Node& root, const std::string& source, const std::vector<std::string>& atlases);
+nlohmann::ordered_json manifest_json(const Node& root, const std::string& source,
+                                     const std::vector<std::string>& atlases);
 
 // Whole numbers are written without a fraction ("x": 312), -0 as 0.
 nlohmann::ordered_json number_json(double v);

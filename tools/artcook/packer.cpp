@@ -24,9 +24,10 @@ PackResult pack(const std::vector<PackSize>& sizes, const std::vector<std::strin
     result.spots.resize(sizes.size());
     for (std::size_t i = 0; i < sizes.size(); ++i) {
         if (sizes[i].w > kMaxPageWidth || sizes[i].h > kMaxPageHeight)
-            throw CookError(what[i] + ": picture is " + std::to_string(sizes[i].w) + " x " + std::to_string(sizes[i].h) +
-                            " px, larger than an atlas page (" + std::to_string(kMaxPageWidth) + " x " +
-                            std::to_string(kMaxPageHeight) + ")");
+            throw CookError(what[i] + ": picture is " + std::to_string(sizes[i].w) + " x " +
+                            std::to_string(sizes[i].h) + " px, larger than an atlas page (" +
+                            std::to_string(kMaxPageWidth) + " x " + std::to_string(kMaxPageHeight) +
+                            ")");
     }
 
     // Tallest first keeps shelves full; ties fall back to input order for determinism.
@@ -67,7 +68,8 @@ PackResult pack(const std::vector<PackSize>& sizes, const std::vector<std::strin
             pg.next_y += s.h + kPackGap;
             best_shelf = static_cast<int>(pg.shelves.size()) - 1;
         }
-        Shelf& sh = pages[static_cast<std::size_t>(best_page)].shelves[static_cast<std::size_t>(best_shelf)];
+        Shelf& sh = pages[static_cast<std::size_t>(best_page)]
+                        .shelves[static_cast<std::size_t>(best_shelf)];
         result.spots[i] = {best_page, sh.next_x, sh.y};
         sh.next_x += s.w + kPackGap;
     }

@@ -43,7 +43,8 @@ void on_png_error(png_structp png, png_const_charp msg) {
 void on_png_warning(png_structp, png_const_charp) {}
 
 // libpng reports errors by longjmp, so this frame holds nothing that needs destroying.
-bool write_image(png_structp png, png_infop info, std::FILE* file, const Image& page, unsigned char* row) {
+bool write_image(png_structp png, png_infop info, std::FILE* file, const Image& page,
+                 unsigned char* row) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_init_io(png, file);
     // Measured on our art: unfiltered rows at level 3 come out as small as libpng's default
@@ -52,10 +53,12 @@ bool write_image(png_structp png, png_infop info, std::FILE* file, const Image& 
     png_set_compression_level(png, 3);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_IHDR(png, info, static_cast<png_uint_32>(page.w), static_cast<png_uint_32>(page.h), 8,
-                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     for (int y = 0; y < page.h; ++y) {
-        straight_rgba(&page.px[static_cast<std::size_t>(y) * static_cast<std::size_t>(page.w)], page.w, row);
+        straight_rgba(&page.px[static_cast<std::size_t>(y) * static_cast<std::size_t>(page.w)],
+                      page.w, row);
         png_write_row(png, row);
     }
     png_write_end(png, nullptr);
@@ -70,7 +73,8 @@ void write_png(const Image& page, const std::filesystem::path& path) {
     {
         std::unique_ptr<std::FILE, FileCloser> file(std::fopen(tmp.c_str(), "wb"));
         if (!file) throw CookError("cannot write " + tmp.string());
-        png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, on_png_error, on_png_warning);
+        png_structp png =
+            png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, on_png_error, on_png_warning);
         png_infop info = png ? png_create_info_struct(png) : nullptr;
         if (!info) {
             png_destroy_write_struct(&png, nullptr);

@@ -41,7 +41,8 @@ std::string take_error(GError* err) {
 }
 
 void replace_all(std::string& s, const std::string& from, const std::string& to) {
-    for (std::size_t pos = 0; (pos = s.find(from, pos)) != std::string::npos; pos += to.size()) s.replace(pos, from.size(), to);
+    for (std::size_t pos = 0; (pos = s.find(from, pos)) != std::string::npos; pos += to.size())
+        s.replace(pos, from.size(), to);
 }
 
 std::string number(double v) {
@@ -95,7 +96,9 @@ std::unique_ptr<RsvgHandle, HandleDeleter> load(const std::string& doc, const st
 
 Image trim(const std::vector<std::uint32_t>& pixels, const RenderPlan& plan) {
     const int w = plan.w, h = plan.h;
-    auto row = [&](int y) { return &pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w)]; };
+    auto row = [&](int y) {
+        return &pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w)];
+    };
     int x0 = w, y0 = h, x1 = -1, y1 = -1;
     for (int y = 0; y < h; ++y) {
         const std::uint32_t* r = row(y);
@@ -116,12 +119,15 @@ Image trim(const std::vector<std::uint32_t>& pixels, const RenderPlan& plan) {
     img.oy = static_cast<double>(plan.py0 + y0) / kScale;
     img.px.resize(static_cast<std::size_t>(img.w) * static_cast<std::size_t>(img.h));
     for (int y = 0; y < img.h; ++y)
-        std::copy_n(row(y0 + y) + x0, img.w, &img.px[static_cast<std::size_t>(y) * static_cast<std::size_t>(img.w)]);
+        std::copy_n(row(y0 + y) + x0, img.w,
+                    &img.px[static_cast<std::size_t>(y) * static_cast<std::size_t>(img.w)]);
     return img;
 }
 
 Rasterizer::Rasterizer(std::string defs, std::string namespaces) {
-    head_ = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\"" + namespaces;
+    head_ =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\"" +
+        namespaces;
     body_ = ">" + defs + "<g id=\"__c\">";
     tail_ = "</g></svg>";
 }
@@ -135,7 +141,9 @@ std::string Rasterizer::document(const std::string& content, const std::string& 
 RenderPlan Rasterizer::measure(const RenderJob& job) const {
     // librsvg sizes filter surfaces by the viewport, so filtered pictures are measured
     // without their filters (the padding covers the spread) and rendered in a tight frame.
-    auto handle = load(document(job.uses_filter ? without_filters(job.content) : job.content, kWorldFrame), job.what);
+    auto handle =
+        load(document(job.uses_filter ? without_filters(job.content) : job.content, kWorldFrame),
+             job.what);
     GError* err = nullptr;
     RsvgRectangle world{0, 0, 2 * kReach, 2 * kReach};
     RsvgRectangle ink{};
@@ -159,21 +167,26 @@ RenderPlan Rasterizer::measure(const RenderJob& job) const {
     plan.w = static_cast<int>(std::ceil(x1 * kScale)) - plan.px0;
     plan.h = static_cast<int>(std::ceil(y1 * kScale)) - plan.py0;
     if (plan.w > kMaxRenderSide || plan.h > kMaxRenderSide)
-        throw CookError(job.what + ": picture too large to render (" + std::to_string(plan.w) + " x " +
-                        std::to_string(plan.h) + " px before trimming; clip paths do not shrink this)");
+        throw CookError(job.what + ": picture too large to render (" + std::to_string(plan.w) +
+                        " x " + std::to_string(plan.h) +
+                        " px before trimming; clip paths do not shrink this)");
     return plan;
 }
 
-void Rasterizer::render_rows(const RenderJob& job, const RenderPlan& plan, int y0, int y1, std::uint32_t* rows) const {
+void Rasterizer::render_rows(const RenderJob& job, const RenderPlan& plan, int y0, int y1,
+                             std::uint32_t* rows) const {
     std::unique_ptr<RsvgHandle, HandleDeleter> handle;
     RsvgRectangle vp{};
     if (job.uses_filter) {
-        if (y0 != 0 || y1 != plan.h) throw CookError(job.what + ": a filtered picture cannot be rendered in bands");
+        if (y0 != 0 || y1 != plan.h)
+            throw CookError(job.what + ": a filtered picture cannot be rendered in bands");
         auto units = [](int px) { return number(static_cast<double>(px) / kScale); };
-        handle = load(document(job.content, " viewBox=\"" + units(plan.px0) + " " + units(plan.py0) + " " +
-                                                units(plan.w) + " " + units(plan.h) + "\" width=\"" +
-                                                std::to_string(plan.w) + "\" height=\"" + std::to_string(plan.h) + "\""),
-                      job.what);
+        handle =
+            load(document(job.content, " viewBox=\"" + units(plan.px0) + " " + units(plan.py0) +
+                                           " " + units(plan.w) + " " + units(plan.h) +
+                                           "\" width=\"" + std::to_string(plan.w) + "\" height=\"" +
+                                           std::to_string(plan.h) + "\""),
+                 job.what);
         vp = {0, 0, static_cast<double>(plan.w), static_cast<double>(plan.h)};
     } else {
         handle = load(document(job.content, kWorldFrame), job.what);
@@ -184,8 +197,8 @@ void Rasterizer::render_rows(const RenderJob& job, const RenderPlan& plan, int y
     std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(rows), CAIRO_FORMAT_ARGB32, plan.w, y1 - y0, plan.w * 4));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
-        throw CookError(job.what + ": cannot make a " + std::to_string(plan.w) + " x " + std::to_string(y1 - y0) +
-                        " surface");
+        throw CookError(job.what + ": cannot make a " + std::to_string(plan.w) + " x " +
+                        std::to_string(y1 - y0) + " surface");
     GError* err = nullptr;
     {
         std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
@@ -198,15 +211,18 @@ void Rasterizer::render_rows(const RenderJob& job, const RenderPlan& plan, int y
 Image Rasterizer::render(const RenderJob& job) const {
     RenderPlan plan = measure(job);
     if (plan.empty()) return {};
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(plan.w) * static_cast<std::size_t>(plan.h), 0);
+    std::vector<std::uint32_t> pixels(
+        static_cast<std::size_t>(plan.w) * static_cast<std::size_t>(plan.h), 0);
     render_rows(job, plan, 0, plan.h, pixels.data());
     return trim(pixels, plan);
 }
 
 BundledFonts::BundledFonts(const std::filesystem::path& dir) {
-    if (!std::filesystem::is_directory(dir)) throw CookError("font folder " + dir.string() + " does not exist");
+    if (!std::filesystem::is_directory(dir))
+        throw CookError("font folder " + dir.string() + " does not exist");
     std::string pattern = (std::filesystem::temp_directory_path() / "artcook-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw CookError("cannot create a temporary folder for fonts.conf");
+    if (!mkdtemp(pattern.data()))
+        throw CookError("cannot create a temporary folder for fonts.conf");
     temp_ = pattern;
     std::string fonts = std::filesystem::absolute(dir).string();
     replace_all(fonts, "&", "&amp;");
@@ -216,11 +232,13 @@ BundledFonts::BundledFonts(const std::filesystem::path& dir) {
     // The bold face covers fewer characters than the regular one, so plain matching would pick
     // the regular face for bold text; the game draws its own text with the bold file, and so
     // must the cooked art.
-    conf << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n  <dir>" << fonts
-         << "</dir>\n  <cachedir>" << cache << "</cachedir>\n"
+    conf << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n  "
+            "<dir>"
+         << fonts << "</dir>\n  <cachedir>" << cache << "</cachedir>\n"
          << "  <match target=\"pattern\"><test name=\"family\"><string>EB Garamond</string></test>"
          << "<test name=\"weight\" compare=\"more_eq\"><const>bold</const></test>"
-         << "<edit name=\"file\" mode=\"assign\"><string>" << fonts << "/EBGaramond12-Bold.otf</string></edit></match>\n"
+         << "<edit name=\"file\" mode=\"assign\"><string>" << fonts
+         << "/EBGaramond12-Bold.otf</string></edit></match>\n"
          << "</fontconfig>\n";
     conf.close();
     if (!conf) throw CookError("cannot write " + (temp_ / "fonts.conf").string());

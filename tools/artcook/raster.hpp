@@ -29,7 +29,7 @@ struct RenderPlan {
 // Renders jobs of one file: every picture sees the same definitions and namespaces.
 // Const members are safe to call from several threads at once.
 class Rasterizer {
-public:
+  public:
     // defs: a serialised <defs> element; namespaces: extra xmlns:prefix="uri" attributes.
     Rasterizer(std::string defs, std::string namespaces);
 
@@ -37,10 +37,11 @@ public:
     RenderPlan measure(const RenderJob& job) const;
     // Renders plan rows [y0, y1) into rows (plan.w pixels each, cleared). Rows of a picture
     // without filters can be rendered in separate bands; a filtered one needs all rows.
-    void render_rows(const RenderJob& job, const RenderPlan& plan, int y0, int y1, std::uint32_t* rows) const;
+    void render_rows(const RenderJob& job, const RenderPlan& plan, int y0, int y1,
+                     std::uint32_t* rows) const;
     Image render(const RenderJob& job) const;  // measure, render, trim
 
-private:
+  private:
     std::string document(const std::string& content, const std::string& frame) const;
     std::string head_, body_, tail_;
 };
@@ -51,13 +52,13 @@ Image trim(const std::vector<std::uint32_t>& pixels, const RenderPlan& plan);
 // Points fontconfig at a folder of bundled fonts for the life of the object, so text
 // renders the same on every machine. Must exist before the first render.
 class BundledFonts {
-public:
+  public:
     explicit BundledFonts(const std::filesystem::path& dir);
     ~BundledFonts();
     BundledFonts(const BundledFonts&) = delete;
     BundledFonts& operator=(const BundledFonts&) = delete;
 
-private:
+  private:
     std::filesystem::path temp_;
 };
 

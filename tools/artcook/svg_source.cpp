@@ -49,7 +49,8 @@ bool is_href(const char* name) {
 bool is_empty_instance(const pugi::xml_node& el) {
     for (pugi::xml_node c : el.children()) {
         if (c.type() == pugi::node_comment) continue;
-        if ((c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) && is_blank(c.value())) continue;
+        if ((c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) && is_blank(c.value()))
+            continue;
         if (c.type() == pugi::node_element &&
             (std::strcmp(c.name(), "title") == 0 || std::strcmp(c.name(), "desc") == 0))
             continue;
@@ -66,11 +67,13 @@ bool is_valid_class(const std::string& cls) {
 
 // Root attributes that describe the file, not how its content is painted.
 bool is_document_attr(const char* name) {
-    static const char* const names[] = {"id", "viewBox", "width", "height", "x", "y", "version",
-                                        "preserveAspectRatio", "baseProfile", "transform"};
+    static const char* const names[] = {"id",          "viewBox",  "width",   "height",
+                                        "x",           "y",        "version", "preserveAspectRatio",
+                                        "baseProfile", "transform"};
     if (std::strncmp(name, "xmlns", 5) == 0 || std::strncmp(name, "data-", 5) == 0) return true;
     if (std::strchr(name, ':') && std::strncmp(name, "xml:", 4) != 0) return true;  // inkscape:...
-    return std::any_of(std::begin(names), std::end(names), [&](const char* n) { return std::strcmp(n, name) == 0; });
+    return std::any_of(std::begin(names), std::end(names),
+                       [&](const char* n) { return std::strcmp(n, name) == 0; });
 }
 
 void collect_namespaces(const pugi::xml_node& root, std::map<std::string, std::string>& out) {
@@ -110,7 +113,8 @@ void copy_use_targets(pugi::xml_node root, pugi::xml_node defs) {
     root.traverse(walker);
 
     std::vector<pugi::xml_node> uses;
-    for (pugi::xpath_node x : root.select_nodes("//*[local-name()='use']")) uses.push_back(x.node());
+    for (pugi::xpath_node x : root.select_nodes("//*[local-name()='use']"))
+        uses.push_back(x.node());
     while (!uses.empty()) {
         pugi::xml_node use = uses.back();
         uses.pop_back();
@@ -123,12 +127,14 @@ void copy_use_targets(pugi::xml_node root, pugi::xml_node defs) {
         if (it == by_id.end()) continue;
         pugi::xml_node copy = defs.append_copy(it->second);
         in_defs.insert(id);
-        for (pugi::xpath_node x : copy.select_nodes("descendant-or-self::*[local-name()='use']")) uses.push_back(x.node());
+        for (pugi::xpath_node x : copy.select_nodes("descendant-or-self::*[local-name()='use']"))
+            uses.push_back(x.node());
     }
 }
 
-void expand_uses(pugi::xml_node root, pugi::xml_node defs, SymbolLibrary& symbols, std::vector<std::string>& stack,
-                 std::vector<std::string>& files, std::map<std::string, std::string>& namespaces) {
+void expand_uses(pugi::xml_node root, pugi::xml_node defs, SymbolLibrary& symbols,
+                 std::vector<std::string>& stack, std::vector<std::string>& files,
+                 std::map<std::string, std::string>& namespaces) {
     std::vector<pugi::xml_node> users;
     for_each_instance(root, [&](pugi::xml_node inst) {
         if (inst.attribute("data-use")) users.push_back(inst);
@@ -137,7 +143,8 @@ void expand_uses(pugi::xml_node root, pugi::xml_node defs, SymbolLibrary& symbol
     for (pugi::xml_node inst : users) {
         std::string cls = inst.attribute("data-use").value();
         std::string who = "instance " + instance_name(inst);
-        if (!is_valid_class(cls)) throw CookError(who + ": data-use=\"" + cls + "\" is not a class name");
+        if (!is_valid_class(cls))
+            throw CookError(who + ": data-use=\"" + cls + "\" is not a class name");
         if (!is_empty_instance(inst)) throw CookError(who + ": uses " + cls + " but is not empty");
         const Symbol* sym = nullptr;
         try {
@@ -151,7 +158,8 @@ void expand_uses(pugi::xml_node root, pugi::xml_node defs, SymbolLibrary& symbol
             inst.append_copy(c);
         }
         for (pugi::xml_attribute a : sroot.attributes()) {
-            if (!is_document_attr(a.name()) && !inst.attribute(a.name())) inst.append_attribute(a.name()) = a.value();
+            if (!is_document_attr(a.name()) && !inst.attribute(a.name()))
+                inst.append_attribute(a.name()) = a.value();
         }
         if (!inst.attribute("data-class")) inst.append_attribute("data-class") = cls.c_str();
         inst.remove_attribute("data-use");
@@ -164,17 +172,19 @@ void expand_uses(pugi::xml_node root, pugi::xml_node defs, SymbolLibrary& symbol
     }
     if (pugi::xpath_node stray = root.select_node("//*[@data-use]")) {
         std::string what = stray.node().attribute("id").value();
-        throw CookError("data-use=\"" + std::string(stray.node().attribute("data-use").value()) + "\"" +
-                        (what.empty() ? std::string() : " on " + what) +
-                        " is not on an instance (a <g> with an id directly inside the root, an instance or a frame)");
+        throw CookError("data-use=\"" + std::string(stray.node().attribute("data-use").value()) +
+                        "\"" + (what.empty() ? std::string() : " on " + what) +
+                        " is not on an instance (a <g> with an id directly inside the root, an "
+                        "instance or a frame)");
     }
 }
 
 }  // namespace
 
 bool is_definition(const pugi::xml_node& el) {
-    static const char* const names[] = {"linearGradient", "radialGradient", "filter", "clipPath", "mask",
-                                        "pattern",        "marker",         "symbol", "style"};
+    static const char* const names[] = {"linearGradient", "radialGradient", "filter",
+                                        "clipPath",       "mask",           "pattern",
+                                        "marker",         "symbol",         "style"};
     return std::any_of(std::begin(names), std::end(names),
                        [&](const char* n) { return std::strcmp(n, el.name()) == 0; });
 }
@@ -288,14 +298,20 @@ void parse_svg(pugi::xml_document& doc, const std::string& text) {
         }
         if (!hit) marked += text[i++];
     }
-    pugi::xml_parse_result res = doc.load_buffer(marked.data(), marked.size(),
-                                                 pugi::parse_default | pugi::parse_ws_pcdata, pugi::encoding_utf8);
+    pugi::xml_parse_result res =
+        doc.load_buffer(marked.data(), marked.size(), pugi::parse_default | pugi::parse_ws_pcdata,
+                        pugi::encoding_utf8);
     if (!res) {
-        std::size_t line = 1 + std::count(marked.begin(), marked.begin() + std::min<std::ptrdiff_t>(res.offset, marked.size()), '\n');
-        throw CookError("not well-formed XML (line " + std::to_string(line) + "): " + res.description());
+        std::size_t line =
+            1 + std::count(marked.begin(),
+                           marked.begin() + std::min<std::ptrdiff_t>(res.offset, marked.size()),
+                           '\n');
+        throw CookError("not well-formed XML (line " + std::to_string(line) +
+                        "): " + res.description());
     }
     if (std::strcmp(doc.document_element().name(), "svg") != 0)
-        throw CookError("root element is <" + std::string(doc.document_element().name()) + ">, expected <svg>");
+        throw CookError("root element is <" + std::string(doc.document_element().name()) +
+                        ">, expected <svg>");
 }
 
 const Symbol& SymbolLibrary::get(const std::string& cls, std::vector<std::string>& stack) {
@@ -305,9 +321,12 @@ const Symbol& SymbolLibrary::get(const std::string& cls, std::vector<std::string
         for (const std::string& s : stack) chain += s + " -> ";
         throw CookError("symbols use each other in a cycle: " + chain + cls);
     }
-    if (dir_.empty()) throw CookError("data-use of symbol " + cls + ", but no symbol folder was given (--symbols)");
+    if (dir_.empty())
+        throw CookError("data-use of symbol " + cls +
+                        ", but no symbol folder was given (--symbols)");
     std::filesystem::path path = dir_ / (cls + ".svg");
-    if (!std::filesystem::exists(path)) throw CookError("data-use of missing symbol " + cls + " (" + path.string() + ")");
+    if (!std::filesystem::exists(path))
+        throw CookError("data-use of missing symbol " + cls + " (" + path.string() + ")");
 
     auto sym = std::make_unique<Symbol>();
     sym->files.push_back(path.string());
@@ -319,7 +338,8 @@ const Symbol& SymbolLibrary::get(const std::string& cls, std::vector<std::string
         pugi::xml_node defs = normalize_defs(root);
         expand_uses(root, defs, *this, stack, sym->files, sym->namespaces);
         for_each_instance(root, [](pugi::xml_node inst) {
-            if (!inst.attribute(kNameAttr)) inst.append_attribute(kNameAttr) = inst.attribute("id").value();
+            if (!inst.attribute(kNameAttr))
+                inst.append_attribute(kNameAttr) = inst.attribute("id").value();
         });
         rename_ids(root, cls + "__");
     } catch (const CookError& e) {

@@ -60,11 +60,11 @@ struct Symbol {
 
 // Symbols of one symbol folder, loaded once each.
 class SymbolLibrary {
-public:
+  public:
     explicit SymbolLibrary(std::filesystem::path dir) : dir_(std::move(dir)) {}
     const Symbol& get(const std::string& cls, std::vector<std::string>& stack);
 
-private:
+  private:
     std::filesystem::path dir_;
     std::map<std::string, std::unique_ptr<Symbol>> cache_;
 };
@@ -73,8 +73,8 @@ private:
 // root's <defs>.
 struct LoadedFile {
     pugi::xml_document doc;
-    std::vector<std::string> files;                   // symbol files it used (for the depfile)
-    std::map<std::string, std::string> namespaces;    // prefix -> uri, beyond svg and xlink
+    std::vector<std::string> files;                 // symbol files it used (for the depfile)
+    std::map<std::string, std::string> namespaces;  // prefix -> uri, beyond svg and xlink
 };
 
 void load_art(LoadedFile& out, const std::string& text, SymbolLibrary& symbols);

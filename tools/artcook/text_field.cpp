@@ -27,7 +27,8 @@ std::string style_property(const char* style, const char* name) {
         if (end == std::string::npos) end = s.size();
         std::string decl = s.substr(pos, end - pos);
         std::size_t colon = decl.find(':');
-        if (colon != std::string::npos && trim(decl.substr(0, colon)) == name) return trim(decl.substr(colon + 1));
+        if (colon != std::string::npos && trim(decl.substr(0, colon)) == name)
+            return trim(decl.substr(colon + 1));
         pos = end + 1;
     }
     return "";
@@ -52,7 +53,8 @@ void collect_text(const pugi::xml_node& el, std::string& out) {
 
 std::string first_family(const std::string& list) {
     std::string f = trim(list.substr(0, list.find(',')));
-    if (f.size() >= 2 && (f.front() == '\'' || f.front() == '"') && f.back() == f.front()) f = f.substr(1, f.size() - 2);
+    if (f.size() >= 2 && (f.front() == '\'' || f.front() == '"') && f.back() == f.front())
+        f = f.substr(1, f.size() - 2);
     return f;
 }
 
@@ -82,10 +84,12 @@ std::string normalize_colour(const std::string& value) {
     if (v == "black") return "#000000";
     if (v == "white") return "#ffffff";
     auto hex = [](const std::string& s) {
-        return std::all_of(s.begin(), s.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+        return std::all_of(s.begin(), s.end(),
+                           [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
     };
     if (v.size() == 7 && v[0] == '#' && hex(v.substr(1))) return v;
-    if (v.size() == 4 && v[0] == '#' && hex(v.substr(1))) return std::string{'#', v[1], v[1], v[2], v[2], v[3], v[3]};
+    if (v.size() == 4 && v[0] == '#' && hex(v.substr(1)))
+        return std::string{'#', v[1], v[1], v[2], v[2], v[3], v[3]};
     return "";
 }
 
@@ -135,7 +139,8 @@ TextField parse_text_field(const pugi::xml_node& el) {
         if (n >= 4 || !parse_number(token, v)) fail("data-box must be \"x y w h\"");
         f.box[static_cast<std::size_t>(n++)] = v;
     }
-    if (n != 4) fail(el.attribute("data-box") ? "data-box must be \"x y w h\"" : "data-box is missing");
+    if (n != 4)
+        fail(el.attribute("data-box") ? "data-box must be \"x y w h\"" : "data-box is missing");
     if (f.box[2] <= 0 || f.box[3] <= 0) fail("data-box needs a positive width and height");
 
     if (pugi::xml_attribute a = el.attribute("data-align")) {
@@ -144,13 +149,16 @@ TextField parse_text_field(const pugi::xml_node& el) {
         std::string anchor = inherited_property(el, "text-anchor");
         f.align = anchor == "middle" ? "center" : anchor == "end" ? "right" : "left";
     }
-    if (f.align != "left" && f.align != "center" && f.align != "right") fail("data-align must be left, center or right");
+    if (f.align != "left" && f.align != "center" && f.align != "right")
+        fail("data-align must be left, center or right");
     if (pugi::xml_attribute a = el.attribute("data-valign")) f.valign = a.value();
     if (f.valign != "top" && f.valign != "middle") fail("data-valign must be top or middle");
 
-    if (std::string fam = inherited_property(el, "font-family"); !fam.empty()) f.font = first_family(fam);
+    if (std::string fam = inherited_property(el, "font-family"); !fam.empty())
+        f.font = first_family(fam);
     if (std::string size = inherited_property(el, "font-size"); !size.empty()) {
-        if (!parse_number(size, f.size) || f.size <= 0) fail("font-size must be a number of stage units");
+        if (!parse_number(size, f.size) || f.size <= 0)
+            fail("font-size must be a number of stage units");
     }
     if (std::string fill = inherited_property(el, "fill"); !fill.empty()) {
         f.color = normalize_colour(fill);

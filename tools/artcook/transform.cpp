@@ -16,10 +16,12 @@ struct Call {
     std::vector<double> args;
 };
 
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool is_space(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 class Lexer {
-public:
+  public:
     explicit Lexer(std::string_view s) : s_(s) {}
 
     void skip_separators() {
@@ -53,7 +55,7 @@ public:
         return true;
     }
 
-private:
+  private:
     std::string_view s_;
     std::size_t pos_ = 0;
 };
@@ -65,7 +67,8 @@ std::vector<Call> parse_calls(std::string_view text) {
     while (!lx.at_end()) {
         Call call;
         call.name = lx.name();
-        if (call.name.empty()) throw CookError("unexpected character '" + std::string(1, lx.peek()) + "'");
+        if (call.name.empty())
+            throw CookError("unexpected character '" + std::string(1, lx.peek()) + "'");
         lx.skip_spaces();
         if (lx.peek() != '(') throw CookError("expected '(' after " + call.name);
         lx.advance();
@@ -139,7 +142,10 @@ Placement parse_placement(std::string_view text) {
             p.y = n == 2 ? call.args[1] : 0.0;
         } else if (call.name == "rotate") {
             step = 1;
-            if (n != 1) fail("rotate takes one angle (rotate about a point is not supported; move the registration point instead)");
+            if (n != 1)
+                fail(
+                    "rotate takes one angle (rotate about a point is not supported; move the "
+                    "registration point instead)");
             p.rotation = call.args[0];
         } else if (call.name == "scale") {
             step = 2;
@@ -151,7 +157,8 @@ Placement parse_placement(std::string_view text) {
         } else {
             fail(call.name + " is not supported (use translate, rotate, scale)");
         }
-        if (step <= last_step) fail("expected translate, rotate, scale in that order, each at most once");
+        if (step <= last_step)
+            fail("expected translate, rotate, scale in that order, each at most once");
         last_step = step;
     }
     return p;
@@ -164,9 +171,8 @@ Matrix to_matrix(const Placement& p) {
 }
 
 Matrix multiply(const Matrix& l, const Matrix& r) {
-    return {l.a * r.a + l.c * r.b,       l.b * r.a + l.d * r.b,
-            l.a * r.c + l.c * r.d,       l.b * r.c + l.d * r.d,
-            l.a * r.e + l.c * r.f + l.e, l.b * r.e + l.d * r.f + l.f};
+    return {l.a * r.a + l.c * r.b, l.b * r.a + l.d * r.b,       l.a * r.c + l.c * r.d,
+            l.b * r.c + l.d * r.d, l.a * r.e + l.c * r.f + l.e, l.b * r.e + l.d * r.f + l.f};
 }
 
 Matrix invert(const Matrix& m) {

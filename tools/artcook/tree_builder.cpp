@@ -1,5 +1,5 @@
-#include <cstdio>
 #include "tree_builder.hpp"
+#include <cstdio>
 
 #include "cook_error.hpp"
 #include "svg_source.hpp"
@@ -21,7 +21,9 @@ struct Level {
 
 struct StringWriter : pugi::xml_writer {
     std::string out;
-    void write(const void* data, std::size_t size) override { out.append(static_cast<const char*>(data), size); }
+    void write(const void* data, std::size_t size) override {
+        out.append(static_cast<const char*>(data), size);
+    }
 };
 
 std::string serialize(const pugi::xml_node& n) {
@@ -34,18 +36,25 @@ std::string escape_attr(const char* v) {
     std::string out;
     for (; *v; ++v) {
         switch (*v) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += *v;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += *v;
         }
     }
     return out;
 }
 
 bool is_root_only_attr(const char* name) {
-    static const char* const names[] = {"viewBox", "width", "height", "x", "y", "version", "preserveAspectRatio",
-                                        "baseProfile"};
+    static const char* const names[] = {
+        "viewBox", "width", "height", "x", "y", "version", "preserveAspectRatio", "baseProfile"};
     if (std::strncmp(name, "xmlns", 5) == 0) return true;
     for (const char* n : names)
         if (std::strcmp(n, name) == 0) return true;
@@ -70,7 +79,9 @@ std::string presentation_attrs(const pugi::xml_node& el, bool is_root, bool with
     return out;
 }
 
-bool is_identity(const Matrix& m) { return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.e == 0 && m.f == 0; }
+bool is_identity(const Matrix& m) {
+    return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.e == 0 && m.f == 0;
+}
 
 // Content in the clip's local coordinates, under every ancestor's painting attributes. An
 // ancestor's attributes apply in its own coordinates, so the chain of transforms is
@@ -97,8 +108,8 @@ std::string wrap(const std::vector<Level>& chain, const std::string& inner) {
 
 bool ignored_element(const pugi::xml_node& el) {
     const char* n = el.name();
-    return std::strcmp(n, "title") == 0 || std::strcmp(n, "desc") == 0 || std::strcmp(n, "metadata") == 0 ||
-           std::strcmp(n, "defs") == 0 ||
+    return std::strcmp(n, "title") == 0 || std::strcmp(n, "desc") == 0 ||
+           std::strcmp(n, "metadata") == 0 || std::strcmp(n, "defs") == 0 ||
            std::strchr(n, ':') != nullptr;
 }
 
@@ -110,21 +121,24 @@ bool resolves_tappable(const pugi::xml_node& el, bool inherited) {
 
 // Frame groups and text fields deep inside drawing content would silently become pictures.
 void check_drawing(const pugi::xml_node& el, const std::string& owner) {
-    for (pugi::xpath_node x : el.select_nodes("descendant-or-self::*[@data-frame or @data-field]")) {
+    for (pugi::xpath_node x :
+         el.select_nodes("descendant-or-self::*[@data-frame or @data-field]")) {
         pugi::xml_node n = x.node();
         std::string id = n.attribute("id").value();
         if (n.attribute("data-frame"))
             throw CookError(owner + ": frame group " + (id.empty() ? "" : id + " ") +
                             "must sit directly inside its instance");
-        throw CookError(owner + ": text field " + id + " must sit directly inside an instance or frame");
+        throw CookError(owner + ": text field " + id +
+                        " must sit directly inside an instance or frame");
     }
 }
 
 class Builder {
-public:
+  public:
     CookedTree tree;
 
-    Node build_clip(const pugi::xml_node& el, std::vector<Level> chain, bool parent_tappable, bool is_root) {
+    Node build_clip(const pugi::xml_node& el, std::vector<Level> chain, bool parent_tappable,
+                    bool is_root) {
         Node node;
         node.name = is_root ? "" : instance_name(el);
         node.cls = el.attribute("data-class").value();
@@ -146,15 +160,18 @@ public:
             std::string v = c.attribute("data-frame").value();
             auto [ptr, ec] = std::from_chars(v.data(), v.data() + v.size(), number);
             if (ec != std::errc() || ptr != v.data() + v.size() || number < 1)
-                throw CookError(who + ": data-frame=\"" + v + "\" is not a frame number (1, 2, ...)");
+                throw CookError(who + ": data-frame=\"" + v +
+                                "\" is not a frame number (1, 2, ...)");
             if (!frame_groups.emplace(number, c).second)
                 throw CookError(who + ": frame " + v + " appears twice");
         }
-        if (!frame_groups.empty() && frame_groups.rbegin()->first != static_cast<int>(frame_groups.size())) {
+        if (!frame_groups.empty() &&
+            frame_groups.rbegin()->first != static_cast<int>(frame_groups.size())) {
             int missing = 1;
             while (frame_groups.count(missing)) ++missing;
-            throw CookError(who + ": frames must be numbered 1.." + std::to_string(frame_groups.rbegin()->first) +
-                            " without gaps (frame " + std::to_string(missing) + " is missing)");
+            throw CookError(who + ": frames must be numbered 1.." +
+                            std::to_string(frame_groups.rbegin()->first) + " without gaps (frame " +
+                            std::to_string(missing) + " is missing)");
         }
 
         if (frame_groups.empty())
@@ -165,7 +182,7 @@ public:
         return node;
     }
 
-private:
+  private:
     int add_job(std::string what, const std::vector<Level>& chain, const std::string& inner) {
         if (inner.empty()) return -1;
         RenderJob job;
@@ -177,7 +194,8 @@ private:
     }
 
     // Appends a child instance or text field, or returns false for drawing content.
-    bool add_child(std::vector<Node>& out, const pugi::xml_node& c, const std::vector<Level>& chain, bool tappable) {
+    bool add_child(std::vector<Node>& out, const pugi::xml_node& c, const std::vector<Level>& chain,
+                   bool tappable) {
         if (is_text_field(c)) {
             Node t;
             t.kind = Node::Kind::Text;
@@ -195,7 +213,8 @@ private:
 
     // Without frames: content after a child is drawn above it, so each later run of content
     // becomes an unnamed layer in the children list.
-    void build_layers(Node& node, const pugi::xml_node& el, const std::vector<Level>& chain, const std::string& who) {
+    void build_layers(Node& node, const pugi::xml_node& el, const std::vector<Level>& chain,
+                      const std::string& who) {
         Frame frame;
         std::string run;
         bool run_tappable = false, seen_child = false;
@@ -251,7 +270,9 @@ private:
                 if (c.type() != pugi::node_element || ignored_element(c)) continue;
                 if (add_child(frame.children, c, fchain, node.tappable)) {
                     if (g.attribute("transform"))
-                        throw CookError(fwho + ": a frame group holding instances or text fields cannot have a transform");
+                        throw CookError(fwho +
+                                        ": a frame group holding instances or text fields cannot "
+                                        "have a transform");
                     continue;
                 }
                 check_drawing(c, fwho);
@@ -273,7 +294,8 @@ private:
             std::set<std::string> own;
             for (const Node& c : node.frames[i].children)
                 if (!c.name.empty() && (shared.count(c.name) || !own.insert(c.name).second))
-                    throw CookError(who + ": two children of frame " + std::to_string(i + 1) + " are named " + c.name);
+                    throw CookError(who + ": two children of frame " + std::to_string(i + 1) +
+                                    " are named " + c.name);
         }
     }
 };
@@ -284,7 +306,8 @@ CookedTree build_tree(const pugi::xml_node& svg_root) {
     Builder b;
     b.tree.root = b.build_clip(svg_root, {}, true, true);
     double vx = 0, vy = 0, vw = 0, vh = 0;
-    if (std::sscanf(svg_root.attribute("viewBox").value(), "%lf%*[ ,]%lf%*[ ,]%lf%*[ ,]%lf", &vx, &vy, &vw, &vh) == 4 &&
+    if (std::sscanf(svg_root.attribute("viewBox").value(), "%lf%*[ ,]%lf%*[ ,]%lf%*[ ,]%lf", &vx,
+                    &vy, &vw, &vh) == 4 &&
         vw > 0 && vh > 0) {
         for (auto& job : b.tree.jobs) {
             if (job.what.rfind("root", 0) != 0) continue;

@@ -12,7 +12,7 @@ struct SDL_Surface;
 namespace backends {
 
 class RecordingAudio : public engine::Audio {
-public:
+  public:
     void play(const std::string& sound) override { started.push_back(sound); }
     engine::SoundHandle loop(const std::string& sound, double, int) override {
         started.push_back(sound);
@@ -29,7 +29,7 @@ public:
     std::string playing_loop;
     engine::SoundHandle last_handle = 0;
 
-private:
+  private:
     double volume_ = 1;
 };
 
@@ -39,7 +39,7 @@ struct HeadlessOptions {
 };
 
 class HeadlessPlatform : public engine::Platform {
-public:
+  public:
     explicit HeadlessPlatform(HeadlessOptions opt);
     ~HeadlessPlatform() override;
 
@@ -50,7 +50,9 @@ public:
     void open_url(const std::string& url) override { urls.push_back(url); }
     double random() override;
     void quit() override { quit_requested = true; }
-    void on_app_event(std::function<void(engine::AppEvent)> h) override { app_event_ = std::move(h); }
+    void on_app_event(std::function<void(engine::AppEvent)> h) override {
+        app_event_ = std::move(h);
+    }
     const std::filesystem::path& data_dir() const override { return opt_.data_dir; }
     const std::filesystem::path& store_dir() const override { return opt_.store_dir; }
     SDL_Renderer* renderer() override { return renderer_; }
@@ -70,7 +72,7 @@ public:
     std::vector<std::string> urls;
     bool quit_requested = false;
 
-private:
+  private:
     HeadlessOptions opt_;
     double fps_ = 30;
     std::function<void(engine::AppEvent)> app_event_;

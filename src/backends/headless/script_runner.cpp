@@ -67,7 +67,7 @@ std::string fmt(double v) {
 }
 
 std::optional<std::string> differs(const std::string& what, const std::string& want,
-                                    const std::string& got) {
+                                   const std::string& got) {
     if (want == got) return std::nullopt;
     return "expected " + what + (what.empty() ? "" : " ") + want + ", got " + got;
 }
@@ -88,8 +88,8 @@ void ScriptRunner::start() {
     session_.reset();
     platform_ = std::make_unique<HeadlessPlatform>(options_);
     session_ = factory_(*platform_);
-    renderer_ = std::make_unique<engine::Renderer>(platform_->renderer(),
-                                                   options_.data_dir / "fonts");
+    renderer_ =
+        std::make_unique<engine::Renderer>(platform_->renderer(), options_.data_dir / "fonts");
     since_frame_ = 0;
     sounds_seen_ = 0;
     // Start-up runs its steps on frames of their own until the title is up.
@@ -203,7 +203,8 @@ std::optional<std::string> ScriptRunner::run_line(const std::string& line) {
     }
     if (cmd == "expect") {
         if (auto e = need(2)) return e;
-        if (w[1] == "running") return differs("running", w.size() > 2 ? w[2] : "", running() ? "yes" : "no");
+        if (w[1] == "running")
+            return differs("running", w.size() > 2 ? w[2] : "", running() ? "yes" : "no");
         if (!running()) return "the app is not running";
         return expect(w, line);
     }
@@ -271,7 +272,8 @@ std::optional<std::string> ScriptRunner::expect(const std::vector<std::string>& 
     const auto& probe = session_->probe();
     const std::string& what = w[1];
     auto arg = [&](std::size_t i) { return i < w.size() ? w[i] : std::string(); };
-    auto close = [&](const std::string& name, double want, double got) -> std::optional<std::string> {
+    auto close = [&](const std::string& name, double want,
+                     double got) -> std::optional<std::string> {
         if (std::fabs(want - got) <= 0.001) return std::nullopt;
         return "expected " + name + " " + fmt(want) + ", got " + fmt(got);
     };
@@ -293,7 +295,8 @@ std::optional<std::string> ScriptRunner::expect(const std::vector<std::string>& 
     if (what == "selected") return differs("selected", arg(2), probe.selected());
     if (what == "bar") {
         if (auto e = differs("bar frame", arg(2), probe.bar_frame_label())) return e;
-        const std::string name = arg(2) == "empty" ? "empty" : probe.display_name(arg(2)).value_or("?");
+        const std::string name =
+            arg(2) == "empty" ? "empty" : probe.display_name(arg(2)).value_or("?");
         return differs("bar label", name, probe.bar_text());
     }
     if (what == "panels") {
@@ -306,10 +309,13 @@ std::optional<std::string> ScriptRunner::expect(const std::vector<std::string>& 
         if (what == "message") {
             const auto text = probe.message_text(arg(2));
             if (!text) return "no message named " + arg(2);
-            if (!top.is_message) return "expected message " + arg(2) + ", got pick-up panel " + top.content;
+            if (!top.is_message)
+                return "expected message " + arg(2) + ", got pick-up panel " + top.content;
             return differs("message", escape(*text), escape(top.content));
         }
-        if (top.is_message) return "expected pick-up panel " + arg(2) + ", got message \"" + escape(top.content) + "\"";
+        if (top.is_message)
+            return "expected pick-up panel " + arg(2) + ", got message \"" + escape(top.content) +
+                   "\"";
         return differs("pickup", arg(2), top.content);
     }
     if (what == "visible") {
@@ -321,7 +327,8 @@ std::optional<std::string> ScriptRunner::expect(const std::vector<std::string>& 
     if (what == "volume") return close("volume", num(2), platform_->audio().volume());
     if (what == "sounds") {
         const auto& all = platform_->audio_.started;
-        std::vector<std::string> got(all.begin() + static_cast<std::ptrdiff_t>(sounds_seen_), all.end());
+        std::vector<std::string> got(all.begin() + static_cast<std::ptrdiff_t>(sounds_seen_),
+                                     all.end());
         sounds_seen_ = all.size();
         std::vector<std::string> want(w.begin() + 2, w.end());
         if (want == got) return std::nullopt;
@@ -336,7 +343,8 @@ std::optional<std::string> ScriptRunner::expect(const std::vector<std::string>& 
         nlohmann::json doc;
         if (in) doc = nlohmann::json::parse(in, nullptr, false);
         const bool ok = doc.is_object();
-        if (what == "saved") return differs("saved", arg(2), ok && doc.contains("save_game_state") ? "yes" : "no");
+        if (what == "saved")
+            return differs("saved", arg(2), ok && doc.contains("save_game_state") ? "yes" : "no");
         std::string got = "none";
         if (ok && doc.contains("save_current_scene") && doc["save_current_scene"].is_string())
             got = doc["save_current_scene"].get<std::string>();
@@ -344,7 +352,7 @@ std::optional<std::string> ScriptRunner::expect(const std::vector<std::string>& 
     }
     // Questions about one object on the display.
     const std::string name = arg(2);
-    static const std::vector<std::string> object_checks = {"frame", "label", "pos", "x", "y",
+    static const std::vector<std::string> object_checks = {"frame",    "label", "pos",   "x",   "y",
                                                            "rotation", "alpha", "scale", "text"};
     if (std::find(object_checks.begin(), object_checks.end(), what) == object_checks.end())
         return "unknown expectation " + what;

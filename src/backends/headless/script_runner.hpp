@@ -14,7 +14,7 @@
 namespace backends {
 
 class ScriptRunner {
-public:
+  public:
     ScriptRunner(engine::SessionFactory factory, HeadlessOptions options);
     ~ScriptRunner();
 
@@ -30,7 +30,7 @@ public:
     HeadlessPlatform* platform() { return platform_.get(); }
     bool screenshot(const std::filesystem::path& file);
 
-private:
+  private:
     std::optional<std::string> expect(const std::vector<std::string>& w, const std::string& rest);
     std::optional<std::string> tap_object(const std::string& name);
     std::optional<std::string> tap_at(double x, double y);

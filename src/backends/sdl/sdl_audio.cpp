@@ -13,7 +13,8 @@ SdlAudio::SdlAudio(std::filesystem::path sounds_dir) : dir_(std::move(sounds_dir
 bool SdlAudio::ensure_open() {
     if (open_) return true;
     if (failed_) return false;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         failed_ = true;  // no sound card: the game plays on in silence
         return false;
     }
@@ -43,7 +44,9 @@ void SdlAudio::close_device() {
     open_ = false;
 }
 
-SdlAudio::~SdlAudio() { close_device(); }
+SdlAudio::~SdlAudio() {
+    close_device();
+}
 
 Mix_Chunk* SdlAudio::chunk(const std::string& name) {
     auto it = chunks_.find(name);
@@ -100,7 +103,8 @@ void SdlAudio::set_volume(double v) {
         music_suspended_ = false;
         auto it = music_.find(music_name_);
         if (it == music_.end())
-            it = music_.emplace(music_name_, Mix_LoadMUS((dir_ / (music_name_ + ".ogg")).c_str())).first;
+            it = music_.emplace(music_name_, Mix_LoadMUS((dir_ / (music_name_ + ".ogg")).c_str()))
+                     .first;
         if (!it->second) return;
         // Heard again from wherever it would have got to meanwhile.
         const double length = Mix_MusicDuration(it->second);

@@ -1,8 +1,8 @@
 // Sounds through SDL2_mixer; when no audio device opens, the game plays on in silence.
 #pragma once
 
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -14,7 +14,7 @@ typedef struct _Mix_Music Mix_Music;
 namespace backends {
 
 class SdlAudio : public engine::Audio {
-public:
+  public:
     explicit SdlAudio(std::filesystem::path sounds_dir);
     ~SdlAudio() override;
 
@@ -25,7 +25,7 @@ public:
     double volume() const override { return volume_; }
     bool open() const { return open_; }
 
-private:
+  private:
     Mix_Chunk* chunk(const std::string& name);
     // The device is opened at the first sound and closed while the volume is 0, so a silent
     // game (the title, the background, muted) keeps no audio thread awake.

@@ -27,7 +27,8 @@ void trace_once(bool& done, const char* what) {
     timespec ts{};
     clock_gettime(CLOCK_REALTIME, &ts);
     const long double now = ts.tv_sec * 1e9L + ts.tv_nsec;
-    std::fprintf(stderr, "%s %.4f\n", what, static_cast<double>((now - std::strtold(launch, nullptr)) / 1e9L));
+    std::fprintf(stderr, "%s %.4f\n", what,
+                 static_cast<double>((now - std::strtold(launch, nullptr)) / 1e9L));
 }
 
 }  // namespace
@@ -43,14 +44,16 @@ SdlPlatform::SdlPlatform(SdlOptions opt) : opt_(std::move(opt)) {
     IMG_Init(IMG_INIT_PNG);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (opt_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow("stardoor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 540, flags);
+    window_ = SDL_CreateWindow("stardoor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 540,
+                               flags);
     if (!window_) {
         std::fprintf(stderr, "stardoor: cannot open a window: %s\n", SDL_GetError());
         return;
     }
     SDL_SetWindowMinimumSize(window_, 320, 180);
     // SDL's own software renderer beats a software OpenGL on machines without a GPU.
-    renderer_ = SDL_CreateRenderer(window_, -1, opt_.gpu ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE);
+    renderer_ = SDL_CreateRenderer(window_, -1,
+                                   opt_.gpu ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) {
         std::fprintf(stderr, "stardoor: cannot draw: %s\n", SDL_GetError());
@@ -84,7 +87,9 @@ std::string SdlPlatform::cpu_family() const {
 #endif
 }
 
-void SdlPlatform::open_url(const std::string& url) { SDL_OpenURL(url.c_str()); }
+void SdlPlatform::open_url(const std::string& url) {
+    SDL_OpenURL(url.c_str());
+}
 
 void SdlPlatform::handle_tap(engine::Session& s, double wx, double wy) {
     int ww = 0, wh = 0, ow = 0, oh = 0;
@@ -128,8 +133,9 @@ int SdlPlatform::run(const engine::SessionFactory& factory) {
         SDL_Event e;
         const double wait_ms = (due - since) * 1000.0;
         // Sleep on the event queue until the frame is due or something happens.
-        bool got = wait_ms > 0.5 ? SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(wait_ms))) != 0
-                                 : SDL_PollEvent(&e) != 0;
+        bool got = wait_ms > 0.5
+                       ? SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(wait_ms))) != 0
+                       : SDL_PollEvent(&e) != 0;
         while (got) {
             switch (e.type) {
                 case SDL_QUIT:

@@ -19,7 +19,7 @@ struct SdlOptions {
 };
 
 class SdlPlatform : public engine::Platform {
-public:
+  public:
     explicit SdlPlatform(SdlOptions opt);
     ~SdlPlatform() override;
     bool ok() const { return renderer_ != nullptr; }
@@ -31,7 +31,9 @@ public:
     void open_url(const std::string& url) override;
     double random() override { return dist_(rng_); }
     void quit() override { quit_ = true; }
-    void on_app_event(std::function<void(engine::AppEvent)> h) override { app_event_ = std::move(h); }
+    void on_app_event(std::function<void(engine::AppEvent)> h) override {
+        app_event_ = std::move(h);
+    }
     const std::filesystem::path& data_dir() const override { return opt_.data_dir; }
     const std::filesystem::path& store_dir() const override { return opt_.store_dir; }
     SDL_Renderer* renderer() override { return renderer_; }
@@ -40,7 +42,7 @@ public:
     // Runs the session until the window closes or the game quits.
     int run(const engine::SessionFactory& factory);
 
-private:
+  private:
     void handle_tap(engine::Session& s, double wx, double wy);
 
     SdlOptions opt_;

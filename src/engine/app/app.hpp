@@ -13,7 +13,7 @@
 namespace engine {
 
 class App {
-public:
+  public:
     explicit App(Platform& platform) : platform_(platform) {}
 
     Platform& platform() { return platform_; }
@@ -31,7 +31,7 @@ public:
     void frame(double dt);
     std::uint64_t frames() const { return frames_; }
 
-private:
+  private:
     Platform& platform_;
     Stage stage_;
     TweenPlayer tweens_;

@@ -11,7 +11,7 @@
 namespace engine {
 
 class AsyncLoader {
-public:
+  public:
     using Work = std::function<std::shared_ptr<void>()>;
     using Done = std::function<void(std::shared_ptr<void>)>;
 
@@ -28,7 +28,7 @@ public:
     void wait_idle();
     bool idle() const;
 
-private:
+  private:
     struct Job {
         Work work;
         Done done;
@@ -39,7 +39,7 @@ private:
 
     mutable std::mutex mu_;
     std::condition_variable cv_, idle_cv_;
-    std::deque<std::shared_ptr<Job>> queue_;     // waiting for the worker
+    std::deque<std::shared_ptr<Job>> queue_;      // waiting for the worker
     std::deque<std::shared_ptr<Job>> submitted_;  // in submission order, until delivered
     bool stop_ = false;
     std::thread worker_;

@@ -14,7 +14,7 @@ namespace engine {
 enum class AppEvent { Activate, Deactivate, Key };
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
     // Frames per second of the display loop (15, 30, 0.01 ...).

@@ -10,7 +10,7 @@ namespace engine {
 class DisplayObject;
 
 class GameProbe {
-public:
+  public:
     virtual ~GameProbe() = default;
     // The screen shown ("title" for the title screen).
     virtual std::string shown_scene() const = 0;

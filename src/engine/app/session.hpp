@@ -10,7 +10,7 @@
 namespace engine {
 
 class Session {
-public:
+  public:
     virtual ~Session() = default;
     virtual App& app() = 0;
     virtual const GameProbe& probe() const = 0;

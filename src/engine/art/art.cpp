@@ -60,7 +60,9 @@ std::shared_ptr<DecodedArt> decode_art(const fs::path& manifest, double texture_
     const double scale_read = half ? kCookedScale / 2 : kCookedScale;
     for (const auto& page : m[half ? "atlases_half" : "atlases"]) {
         const fs::path p = manifest.parent_path() / page.get<std::string>();
-        const int shrink = texture_scale < scale_read ? static_cast<int>(std::lround(scale_read / texture_scale)) : 1;
+        const int shrink = texture_scale < scale_read
+                               ? static_cast<int>(std::lround(scale_read / texture_scale))
+                               : 1;
         SDL_Surface* rgba = read_page(p, shrink, d->error);
         if (!rgba) return d;
         d->pages.push_back(rgba);
@@ -132,8 +134,8 @@ struct Builder {
             n->style.align = al == "center"  ? TextStyle::Align::Center
                              : al == "right" ? TextStyle::Align::Right
                                              : TextStyle::Align::Left;
-            n->style.valign =
-                j.value("valign", "top") == "middle" ? TextStyle::VAlign::Middle : TextStyle::VAlign::Top;
+            n->style.valign = j.value("valign", "top") == "middle" ? TextStyle::VAlign::Middle
+                                                                   : TextStyle::VAlign::Top;
             n->text = j.value("text", "");
             return n;
         }
@@ -172,7 +174,8 @@ struct Builder {
         pic->h = h / kCookedScale;
         // Manifest rectangles are in cooked pixels; the pages may have been shrunk since.
         const double k = page_scale / kCookedScale;
-        const int px = static_cast<int>(std::floor(x * k)), py = static_cast<int>(std::floor(y * k));
+        const int px = static_cast<int>(std::floor(x * k)),
+                  py = static_cast<int>(std::floor(y * k));
         const int pw = std::max(1, static_cast<int>(std::ceil((x + w) * k)) - px);
         const int ph = std::max(1, static_cast<int>(std::ceil((y + h) * k)) - py);
         pic->src_x = px;
@@ -254,7 +257,11 @@ ClipPtr ArtLibrary::instance(const std::string& rel) {
     return clip;
 }
 
-ClipPtr ArtLibrary::screen(const std::string& label) { return instance("screens/" + label); }
-ClipPtr ArtLibrary::symbol(const std::string& cls) { return instance("symbols/" + cls); }
+ClipPtr ArtLibrary::screen(const std::string& label) {
+    return instance("screens/" + label);
+}
+ClipPtr ArtLibrary::symbol(const std::string& cls) {
+    return instance("symbols/" + cls);
+}
 
 }  // namespace engine

@@ -36,7 +36,7 @@ struct ArtAsset {
 };
 
 class ArtLibrary {
-public:
+  public:
     // `dir` holds screens/ and symbols/ as the cooker writes them; `texture_scale` is texture
     // pixels per stage unit (the cooked art has 2; a small window can take 1).
     ArtLibrary(std::filesystem::path dir, SDL_Renderer* renderer, double texture_scale);
@@ -53,7 +53,7 @@ public:
     const std::filesystem::path& dir() const { return dir_; }
     double texture_scale() const { return texture_scale_; }
 
-private:
+  private:
     std::shared_ptr<ArtAsset> load(const std::string& rel);
 
     std::filesystem::path dir_;

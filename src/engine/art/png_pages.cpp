@@ -3,9 +3,9 @@
 #include <SDL.h>
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -61,13 +61,16 @@ SDL_Surface* read_page(const std::filesystem::path& path, int shrink_by, std::st
     out = SDL_CreateRGBSurfaceWithFormat(0, ow, oh, 32, SDL_PIXELFORMAT_ABGR8888);
     const std::size_t stride = static_cast<std::size_t>(w) * 4;
     rows = static_cast<png_byte*>(std::malloc(stride * static_cast<std::size_t>(shrink)));
-    acc = static_cast<std::uint32_t*>(std::malloc(static_cast<std::size_t>(ow) * 5 * sizeof(std::uint32_t)));
+    acc = static_cast<std::uint32_t*>(
+        std::malloc(static_cast<std::size_t>(ow) * 5 * sizeof(std::uint32_t)));
     if (!out || !rows || !acc) png_error(png, "out of memory");
     std::uint32_t* cnt = acc + static_cast<std::size_t>(ow) * 4;
     for (int oy = 0; oy < oh; ++oy) {
         const int n = std::min(shrink, h - oy * shrink);
-        for (int r = 0; r < n; ++r) png_read_row(png, rows + stride * static_cast<std::size_t>(r), nullptr);
-        auto* dst = static_cast<std::uint8_t*>(out->pixels) + static_cast<std::size_t>(oy) * out->pitch;
+        for (int r = 0; r < n; ++r)
+            png_read_row(png, rows + stride * static_cast<std::size_t>(r), nullptr);
+        auto* dst =
+            static_cast<std::uint8_t*>(out->pixels) + static_cast<std::size_t>(oy) * out->pitch;
         if (shrink == 1) {
             std::memcpy(dst, rows, stride);
             continue;

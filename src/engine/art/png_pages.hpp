@@ -1,4 +1,5 @@
-// Reads an atlas page, shrinking it while it decodes, so a half-size page never exists at full size.
+// Reads an atlas page, shrinking it while it decodes, so a half-size page never exists at full
+// size.
 #pragma once
 
 #include <filesystem>

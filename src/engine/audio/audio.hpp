@@ -9,7 +9,7 @@ using SoundHandle = int;  // 0 is the idle handle: stopping it does nothing
 constexpr SoundHandle kIdleSound = 0;
 
 class Audio {
-public:
+  public:
     virtual ~Audio() = default;
     virtual void play(const std::string& sound) = 0;
     // Starts `sound` at `start_seconds`, played 1 + `repeats` times.

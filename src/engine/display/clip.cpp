@@ -28,7 +28,9 @@ void Clip::set_frames(std::vector<Frame> frames) {
     touch_display();
 }
 
-void Clip::add_child(DisplayPtr child) { add_child_at(std::move(child), children_.size()); }
+void Clip::add_child(DisplayPtr child) {
+    add_child_at(std::move(child), children_.size());
+}
 
 void Clip::add_child_at(DisplayPtr child, std::size_t index) {
     if (child->parent_) {
@@ -163,7 +165,9 @@ DisplayObject& Clip::find(const std::string& name) const {
     art_error(source_ + ": no instance named '" + name + "' in '" + name_ + "'");
 }
 
-TextField& Clip::text(const std::string& name) const { return find(name).as_text(); }
+TextField& Clip::text(const std::string& name) const {
+    return find(name).as_text();
+}
 
 bool Clip::hits_own(double lx, double ly) const {
     const auto& img = image();

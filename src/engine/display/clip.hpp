@@ -15,7 +15,7 @@
 namespace engine {
 
 class Clip : public DisplayObject {
-public:
+  public:
     struct Frame {
         std::string label;
         std::shared_ptr<const Picture> image;
@@ -73,7 +73,7 @@ public:
     void painted_points(std::vector<Point>& out) const override;
     void advance_frame() override;
 
-private:
+  private:
     void enter_frame(int n);
     void let_go(const std::vector<DisplayPtr>& kids);
 

@@ -13,8 +13,12 @@ namespace {
 std::uint64_t g_revision = 1;
 }
 
-std::uint64_t display_revision() { return g_revision; }
-void touch_display() { ++g_revision; }
+std::uint64_t display_revision() {
+    return g_revision;
+}
+void touch_display() {
+    ++g_revision;
+}
 
 void art_error(const std::string& message) {
     std::fprintf(stderr, "stardoor: art error: %s\n", message.c_str());
@@ -64,7 +68,9 @@ void DisplayObject::set_visible(bool v) {
     }
 }
 
-Affine DisplayObject::local_transform() const { return Affine::place(x_, y_, rot_, sx_, sy_); }
+Affine DisplayObject::local_transform() const {
+    return Affine::place(x_, y_, rot_, sx_, sy_);
+}
 
 Affine DisplayObject::world_transform() const {
     Affine m = local_transform();

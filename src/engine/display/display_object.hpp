@@ -20,7 +20,7 @@ std::uint64_t display_revision();
 void touch_display();
 
 struct Tap {
-    DisplayObject* target = nullptr;  // the object that was hit
+    DisplayObject* target = nullptr;   // the object that was hit
     DisplayObject* current = nullptr;  // the object whose handler runs (bubbling)
     double x = 0, y = 0;               // stage coordinates
 };
@@ -33,7 +33,7 @@ struct Handler {
 };
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
-public:
+  public:
     explicit DisplayObject(std::string name) : name_(std::move(name)) {}
     virtual ~DisplayObject() = default;
     DisplayObject(const DisplayObject&) = delete;
@@ -94,7 +94,7 @@ public:
     Clip& as_clip();
     TextField& as_text();
 
-protected:
+  protected:
     friend class Clip;
     std::string name_, class_name_, source_;
     double x_ = 0, y_ = 0, sx_ = 1, sy_ = 1, rot_ = 0, alpha_ = 1;

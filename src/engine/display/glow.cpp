@@ -43,7 +43,8 @@ void box_pass(std::vector<float>& v, int w, int h, double size, bool horizontal)
 GlowImage make_glow(const Picture& pic, const Glow& glow) {
     GlowImage g;
     const int margin = static_cast<int>(std::ceil(std::max(glow.blur_x, glow.blur_y) *
-                                                  std::max(1, glow.passes) / 2.0)) + 2;
+                                                  std::max(1, glow.passes) / 2.0)) +
+                       2;
     g.w = pic.mask_w + 2 * margin;
     g.h = pic.mask_h + 2 * margin;
     g.ox = pic.ox - margin;

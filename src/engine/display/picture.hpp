@@ -11,21 +11,21 @@ namespace engine {
 
 // Owns one GPU or software texture; pages are shared by every picture cut from them.
 class Texture {
-public:
+  public:
     explicit Texture(SDL_Texture* t) : tex_(t) {}
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     SDL_Texture* get() const { return tex_; }
 
-private:
+  private:
     SDL_Texture* tex_;
 };
 
 struct Picture {
     std::shared_ptr<Texture> page;
     int src_x = 0, src_y = 0, src_w = 0, src_h = 0;  // texture pixels
-    double ox = 0, oy = 0, w = 0, h = 0;              // local units
+    double ox = 0, oy = 0, w = 0, h = 0;             // local units
     // Alpha at one sample per stage unit, row-major, mask_w x mask_h, covering ox.. / oy..
     std::vector<std::uint8_t> alpha;
     int mask_w = 0, mask_h = 0;

@@ -29,7 +29,7 @@ TTF_Font* Renderer::font(const TextStyle& s, int px) {
     auto key = std::make_tuple(s.font, s.bold, s.italic, px);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     // One family ships with the game; its three faces cover every field.
-    const char* file = s.bold ? "EBGaramond12-Bold.otf"
+    const char* file = s.bold     ? "EBGaramond12-Bold.otf"
                        : s.italic ? "EBGaramond12-Italic.otf"
                                   : "EBGaramond12-Regular.otf";
     TTF_Font* f = TTF_OpenFont((fonts_dir_ / file).c_str(), px);
@@ -70,7 +70,8 @@ void copy(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect* src, const Placed& 
         SDL_RenderCopyF(r, tex, src, &dst);
     } else {
         const SDL_FPoint centre{0, 0};
-        SDL_RenderCopyExF(r, tex, src, &dst, pl.angle, &centre, static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopyExF(r, tex, src, &dst, pl.angle, &centre,
+                          static_cast<SDL_RendererFlip>(flip));
     }
 }
 
@@ -123,7 +124,8 @@ void Renderer::draw(const DisplayObject& obj, const Affine& parent, double alpha
     if (const GlowImage* g = clip.glow_image()) {
         auto& gc = glows_[g];
         if (!gc.tex) {
-            gc.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, g->w, g->h);
+            gc.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, g->w,
+                                       g->h);
             SDL_UpdateTexture(gc.tex, nullptr, g->rgba.data(), g->w * 4);
             SDL_SetTextureBlendMode(gc.tex, SDL_BLENDMODE_BLEND);
         }
@@ -171,8 +173,10 @@ void Renderer::draw_text(const TextField& t, const Affine& m, double alpha) {
     const double w = c.w / px_scale, h = c.h / px_scale;
     const TextStyle& s = t.style();
     double x = t.box_x();
-    if (s.align == TextStyle::Align::Center) x += (t.box_w() - w) / 2;
-    else if (s.align == TextStyle::Align::Right) x += t.box_w() - w;
+    if (s.align == TextStyle::Align::Center)
+        x += (t.box_w() - w) / 2;
+    else if (s.align == TextStyle::Align::Right)
+        x += t.box_w() - w;
     double y = t.box_y();
     if (s.valign == TextStyle::VAlign::Middle) y += (t.box_h() - h) / 2;
     copy(r_, c.tex, nullptr, place(m, x, y, w, h), alpha);

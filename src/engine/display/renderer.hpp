@@ -17,7 +17,7 @@ typedef struct _TTF_Font TTF_Font;
 namespace engine {
 
 class Renderer {
-public:
+  public:
     Renderer(SDL_Renderer* r, std::filesystem::path fonts_dir);
     ~Renderer();
     Renderer(const Renderer&) = delete;
@@ -26,7 +26,7 @@ public:
     // Clears to black and draws the stage scaled to fit out_w x out_h pixels.
     void render(const Stage& stage, int out_w, int out_h);
 
-private:
+  private:
     struct TextCache {
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;

@@ -53,7 +53,9 @@ void advance_in(DisplayObject* obj) {
 
 }  // namespace
 
-DisplayObject* Stage::hit(double x, double y) const { return hit_in(root_.get(), Affine{}, x, y); }
+DisplayObject* Stage::hit(double x, double y) const {
+    return hit_in(root_.get(), Affine{}, x, y);
+}
 
 void Stage::tap(double x, double y) {
     DisplayObject* target = hit(x, y);
@@ -101,6 +103,8 @@ std::optional<Point> Stage::painted_centre(const DisplayObject& obj) {
     return best_d < 0.75 ? c : best;
 }
 
-void Stage::advance_clips() { advance_in(root_.get()); }
+void Stage::advance_clips() {
+    advance_in(root_.get());
+}
 
 }  // namespace engine

@@ -13,7 +13,7 @@ constexpr double kStageWidth = 960;
 constexpr double kStageHeight = 540;
 
 class Stage {
-public:
+  public:
     Stage();
     Clip& root() { return *root_; }
     const ClipPtr& root_ptr() const { return root_; }
@@ -33,7 +33,7 @@ public:
     // Steps every playing clip on the stage by one frame, hidden ones too (they go on playing).
     void advance_clips();
 
-private:
+  private:
     ClipPtr root_;
 };
 

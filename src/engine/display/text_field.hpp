@@ -18,9 +18,14 @@ struct TextStyle {
 };
 
 class TextField : public DisplayObject {
-public:
+  public:
     TextField(std::string name, double bx, double by, double bw, double bh, TextStyle style)
-        : DisplayObject(std::move(name)), bx_(bx), by_(by), bw_(bw), bh_(bh), style_(std::move(style)) {}
+        : DisplayObject(std::move(name)),
+          bx_(bx),
+          by_(by),
+          bw_(bw),
+          bh_(bh),
+          style_(std::move(style)) {}
 
     const std::string& text() const { return text_; }
     void set_text(std::string t);
@@ -35,7 +40,7 @@ public:
     bool hits_own(double lx, double ly) const override;
     void painted_points(std::vector<Point>& out) const override;
 
-private:
+  private:
     double bx_, by_, bw_, bh_;
     TextStyle style_;
     std::string text_;

@@ -116,9 +116,12 @@ std::shared_ptr<ListMap> Store::map(const std::string& key) const {
 std::string Store::serialise() const {
     json doc = json::object();
     for (const auto& [key, v] : values_) {
-        if (const auto* s = std::get_if<std::string>(&v)) doc[key] = *s;
-        else if (const auto* l = std::get_if<std::shared_ptr<TextList>>(&v)) doc[key] = **l;
-        else if (const auto* m = std::get_if<std::shared_ptr<ListMap>>(&v)) doc[key] = **m;
+        if (const auto* s = std::get_if<std::string>(&v))
+            doc[key] = *s;
+        else if (const auto* l = std::get_if<std::shared_ptr<TextList>>(&v))
+            doc[key] = **l;
+        else if (const auto* m = std::get_if<std::shared_ptr<ListMap>>(&v))
+            doc[key] = **m;
     }
     return doc.dump(1) + "\n";
 }

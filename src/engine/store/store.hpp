@@ -19,7 +19,7 @@ using ListMap = std::map<std::string, TextList>;
 using StoreValue = std::variant<std::string, std::shared_ptr<TextList>, std::shared_ptr<ListMap>>;
 
 class Store {
-public:
+  public:
     // Reads DIR/NAME.json, keeping members of any name. A file that is not one JSON object of
     // the store's shapes (texts, lists of texts, maps of such lists) is moved aside
     // (NAME.json.damaged-N) and the store starts empty.
@@ -46,7 +46,7 @@ public:
     static std::optional<std::map<std::string, StoreValue>> parse(const std::string& text);
     std::string serialise() const;
 
-private:
+  private:
     std::filesystem::path path_;
     std::map<std::string, StoreValue> values_;
     bool damaged_ = false;

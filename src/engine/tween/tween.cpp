@@ -12,24 +12,42 @@ constexpr double kTimeSlack = 1e-9;
 
 double get_prop(const DisplayObject& o, Prop p) {
     switch (p) {
-        case Prop::X: return o.x();
-        case Prop::Y: return o.y();
-        case Prop::Alpha: return o.alpha();
-        case Prop::ScaleX: return o.scale_x();
-        case Prop::ScaleY: return o.scale_y();
-        case Prop::Rotation: return o.rotation();
+        case Prop::X:
+            return o.x();
+        case Prop::Y:
+            return o.y();
+        case Prop::Alpha:
+            return o.alpha();
+        case Prop::ScaleX:
+            return o.scale_x();
+        case Prop::ScaleY:
+            return o.scale_y();
+        case Prop::Rotation:
+            return o.rotation();
     }
     return 0;
 }
 
 void set_prop(DisplayObject& o, Prop p, double v) {
     switch (p) {
-        case Prop::X: o.set_x(v); break;
-        case Prop::Y: o.set_y(v); break;
-        case Prop::Alpha: o.set_alpha(v); break;
-        case Prop::ScaleX: o.set_scale_x(v); break;
-        case Prop::ScaleY: o.set_scale_y(v); break;
-        case Prop::Rotation: o.set_rotation(v); break;
+        case Prop::X:
+            o.set_x(v);
+            break;
+        case Prop::Y:
+            o.set_y(v);
+            break;
+        case Prop::Alpha:
+            o.set_alpha(v);
+            break;
+        case Prop::ScaleX:
+            o.set_scale_x(v);
+            break;
+        case Prop::ScaleY:
+            o.set_scale_y(v);
+            break;
+        case Prop::Rotation:
+            o.set_rotation(v);
+            break;
     }
 }
 
@@ -125,8 +143,12 @@ ActionPtr tween(DisplayPtr target, double duration, std::vector<PropTo> props, E
     return std::make_shared<Tween>(std::move(target), duration, std::move(props), ease,
                                    std::move(on_complete));
 }
-ActionPtr wait(double seconds) { return std::make_shared<Wait>(seconds); }
-ActionPtr call(std::function<void()> fn) { return std::make_shared<Call>(std::move(fn)); }
+ActionPtr wait(double seconds) {
+    return std::make_shared<Wait>(seconds);
+}
+ActionPtr call(std::function<void()> fn) {
+    return std::make_shared<Call>(std::move(fn));
+}
 ActionPtr sequence(std::initializer_list<ActionPtr> steps) {
     return std::make_shared<Sequence>(steps);
 }

@@ -19,7 +19,7 @@ double get_prop(const DisplayObject& o, Prop p);
 void set_prop(DisplayObject& o, Prop p, double v);
 
 class Action {
-public:
+  public:
     virtual ~Action() = default;
     // Consumes up to dt seconds; returns the time left over once the action has finished,
     // or a negative number while it still runs.
@@ -33,17 +33,17 @@ struct PropTo {
     Prop prop;
     double to;
     std::optional<double> from = std::nullopt;  // none: the value when the tween first plays
-    bool relative = false;                       // `to` is a change from that value
+    bool relative = false;                      // `to` is a change from that value
 };
 
 class Tween : public Action {
-public:
+  public:
     Tween(DisplayPtr target, double duration, std::vector<PropTo> props, Ease ease = Ease::Linear,
           std::function<void()> on_complete = {});
     double update(double dt) override;
     void reset() override;
 
-private:
+  private:
     DisplayPtr target_;  // keeps its target alive until it ends
     double duration_;
     std::vector<PropTo> props_;
@@ -55,45 +55,45 @@ private:
 };
 
 class Wait : public Action {
-public:
+  public:
     explicit Wait(double seconds) : seconds_(seconds) {}
     double update(double dt) override;
     void reset() override { elapsed_ = 0; }
 
-private:
+  private:
     double seconds_, elapsed_ = 0;
 };
 
 class Call : public Action {
-public:
+  public:
     explicit Call(std::function<void()> fn) : fn_(std::move(fn)) {}
     double update(double dt) override;
     void reset() override { done_ = false; }
 
-private:
+  private:
     std::function<void()> fn_;
     bool done_ = false;
 };
 
 class Sequence : public Action {
-public:
+  public:
     Sequence(std::initializer_list<ActionPtr> steps) : steps_(steps) {}
     explicit Sequence(std::vector<ActionPtr> steps) : steps_(std::move(steps)) {}
     double update(double dt) override;
     void reset() override;
 
-private:
+  private:
     std::vector<ActionPtr> steps_;
     std::size_t index_ = 0;
 };
 
 class Parallel : public Action {
-public:
+  public:
     Parallel(std::initializer_list<ActionPtr> parts) : parts_(parts) {}
     double update(double dt) override;
     void reset() override;
 
-private:
+  private:
     std::vector<ActionPtr> parts_;
     std::vector<bool> done_;
 };
@@ -109,15 +109,18 @@ ActionPtr parallel(std::initializer_list<ActionPtr> parts);
 // Owns the running animations. One started while it advances (by a callback) reads its start
 // values at once and takes its first time from the next advance.
 class TweenPlayer {
-public:
+  public:
     void run(ActionPtr a);
     void stop(const ActionPtr& a);
     bool running(const ActionPtr& a) const;
     void advance(double dt);
     std::size_t size() const { return running_.size(); }
-    void clear() { running_.clear(); pending_.clear(); }
+    void clear() {
+        running_.clear();
+        pending_.clear();
+    }
 
-private:
+  private:
     void flush_pending();
     std::vector<ActionPtr> running_, pending_;
     bool advancing_ = false;

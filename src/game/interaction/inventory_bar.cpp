@@ -31,14 +31,18 @@ void InventoryBar::deselect() {
 
 void InventoryBar::initialise_gui() {
     inventory_icon->set_tappable(false);
-    for (const char* hs : {"hs_Inventory", "hs_Menu", "hs_InvScrollUp", "hs_InvScrollDown", "hs_Back"})
+    for (const char* hs :
+         {"hs_Inventory", "hs_Menu", "hs_InvScrollUp", "hs_InvScrollDown", "hs_Back"})
         bar_->find(hs).set_alpha(0);
-    bar_->find("hs_Inventory").attach(this, "select_inventory_item",
-                                      [this](const engine::Tap& t) { select_inventory_item(t); });
-    bar_->find("hs_InvScrollUp").attach(this, "scroll_inventory_up",
-                                        [this](const engine::Tap& t) { scroll_inventory_up(t); });
-    bar_->find("hs_InvScrollDown").attach(this, "scroll_inventory_down",
-                                          [this](const engine::Tap& t) { scroll_inventory_down(t); });
+    bar_->find("hs_Inventory").attach(this, "select_inventory_item", [this](const engine::Tap& t) {
+        select_inventory_item(t);
+    });
+    bar_->find("hs_InvScrollUp").attach(this, "scroll_inventory_up", [this](const engine::Tap& t) {
+        scroll_inventory_up(t);
+    });
+    bar_->find("hs_InvScrollDown")
+        .attach(this, "scroll_inventory_down",
+                [this](const engine::Tap& t) { scroll_inventory_down(t); });
     auto& nav = root_.navigation();
     bar_->find("hs_Back").attach(&nav, "back_navigation",
                                  [&nav](const engine::Tap& t) { nav.back_navigation(t); });
@@ -59,8 +63,10 @@ void InventoryBar::scroll_inventory_up(const engine::Tap&) {
     root_.play_select();
     if (inventory_icon_state == "selected") deselect();
     if (root_.inventory_items_array->empty()) return;
-    if (inventory_item_count > 1) show_item(--inventory_item_count);
-    else if (inventory_item_count == 1) show_item(1);
+    if (inventory_item_count > 1)
+        show_item(--inventory_item_count);
+    else if (inventory_item_count == 1)
+        show_item(1);
 }
 
 void InventoryBar::scroll_inventory_down(const engine::Tap&) {
@@ -68,8 +74,10 @@ void InventoryBar::scroll_inventory_down(const engine::Tap&) {
     if (inventory_icon_state == "selected") deselect();
     const int n = static_cast<int>(root_.inventory_items_array->size());
     if (n == 0) return;
-    if (inventory_item_count < n) show_item(++inventory_item_count);
-    else if (inventory_item_count == n) show_item(n);
+    if (inventory_item_count < n)
+        show_item(++inventory_item_count);
+    else if (inventory_item_count == n)
+        show_item(n);
 }
 
 void InventoryBar::select_inventory_item(const engine::Tap&) {

@@ -11,7 +11,7 @@ namespace game {
 class GameRoot;
 
 class InventoryBar {
-public:
+  public:
     explicit InventoryBar(GameRoot& root) : root_(root) {}
 
     // Makes the one bar; it lives as long as the game and stands over every game screen.
@@ -30,7 +30,7 @@ public:
     engine::Clip* inventory_icon = nullptr;
     engine::TextField* inventory_icon_label = nullptr;
 
-private:
+  private:
     void deselect();
     void show_item(int n);
 

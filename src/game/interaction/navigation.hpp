@@ -8,13 +8,13 @@ namespace game {
 class GameRoot;
 
 class Navigation {
-public:
+  public:
     explicit Navigation(GameRoot& root) : root_(root) {}
 
     void scene_navigation(const engine::Tap& tap);
     void back_navigation(const engine::Tap& tap);
 
-private:
+  private:
     GameRoot& root_;
 };
 

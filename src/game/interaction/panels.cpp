@@ -33,7 +33,8 @@ void Panels::show_pick_up_panel(const std::string& item) {
     root_.set_item_state(item, "inventory");
     open_.push_back({panel, false, item});
     pop_up(panel, engine::Ease::ElasticOut);
-    panel->attach(this, "close_pickup_panel", [this](const engine::Tap& t) { close_pickup_panel(t); });
+    panel->attach(this, "close_pickup_panel",
+                  [this](const engine::Tap& t) { close_pickup_panel(t); });
 }
 
 void Panels::show_dialogue_panel(const std::string& message) {

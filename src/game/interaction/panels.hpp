@@ -12,7 +12,7 @@ namespace game {
 class GameRoot;
 
 class Panels {
-public:
+  public:
     explicit Panels(GameRoot& root) : root_(root) {}
 
     void fill_messages();
@@ -31,7 +31,7 @@ public:
 
     engine::ClipPtr pick_up_panel, dialogue_panel;
 
-private:
+  private:
     void pop_up(const engine::ClipPtr& panel, engine::Ease ease);
     void close(engine::DisplayObject* panel);
 

@@ -55,8 +55,10 @@ void PickupRules::pickup_item(const engine::Tap& tap) {
     if (root_.item_state(row.item) != "access") return;
     root_.show_pick_up_panel(row.item);
     auto& obj = root_.screen().find(row.object);
-    if (row.frame == 0) obj.set_visible(false);
-    else obj.as_clip().goto_frame(row.frame);
+    if (row.frame == 0)
+        obj.set_visible(false);
+    else
+        obj.as_clip().goto_frame(row.frame);
     root_.disarm_pickup(*tap.current);
     if (row.book) root_.arm_use(*tap.current);
 }

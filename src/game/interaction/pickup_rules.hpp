@@ -8,11 +8,11 @@ namespace game {
 class GameRoot;
 
 class PickupRules {
-public:
+  public:
     explicit PickupRules(GameRoot& root) : root_(root) {}
     void pickup_item(const engine::Tap& tap);
 
-private:
+  private:
     GameRoot& root_;
 };
 

@@ -8,14 +8,14 @@ namespace game {
 class GameRoot;
 
 class UseRules {
-public:
+  public:
     explicit UseRules(GameRoot& root) : root_(root) {}
     void use_inventory_item(const engine::Tap& tap);
 
     // Both indicator lights of the machine room show green.
     bool machine_ready() const;
 
-private:
+  private:
     void gate(const engine::Tap& tap);
     GameRoot& root_;
 };

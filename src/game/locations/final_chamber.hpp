@@ -8,12 +8,12 @@ namespace game {
 class GameRoot;
 
 class FinalChamber {
-public:
+  public:
     explicit FinalChamber(GameRoot& root) : root_(root) {}
     // The lion asks the question of the quiz's current state.
     void s12_ask_question(const engine::Tap& tap);
 
-private:
+  private:
     [[maybe_unused]] GameRoot& root_;
 };
 

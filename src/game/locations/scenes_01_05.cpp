@@ -33,7 +33,8 @@ void Scenes01To05::lying_item(const char* item, const char* object, const char* 
 }
 
 void Scenes01To05::initialise_scene01() {
-    transparent({"hs_s01_Lever", "hs_s01_Head", "hs_s01_ExitLeft", "hs_s01_ExitRight", "hs_cu_Letter"});
+    transparent(
+        {"hs_s01_Lever", "hs_s01_Head", "hs_s01_ExitLeft", "hs_s01_ExitRight", "hs_cu_Letter"});
     navigation({"hs_s01_ExitLeft", "hs_s01_ExitRight", "hs_cu_Letter"});
     lying_item("lever", "s01_Lever", "hs_s01_Lever");
     lying_item("head", "s01_Head", "hs_s01_Head");
@@ -84,7 +85,8 @@ void Scenes01To05::initialise_scene04() {
 }
 
 void Scenes01To05::arm_tile(engine::DisplayObject& area) {
-    area.attach(this, "s04_Tile_Interaction", [this](const engine::Tap& t) { s04_Tile_Interaction(t); });
+    area.attach(this, "s04_Tile_Interaction",
+                [this](const engine::Tap& t) { s04_Tile_Interaction(t); });
 }
 
 void Scenes01To05::s04_Tile_Interaction(const engine::Tap& tap) {
@@ -98,7 +100,8 @@ void Scenes01To05::s04_Tile_Interaction(const engine::Tap& tap) {
 
 void Scenes01To05::initialise_scene05() {
     auto& s = root_.screen();
-    transparent({"hs_s05_Torch", "hs_s05_Crystal", "hs_cu_LeftPillars", "hs_cu_RightPillars", "hs_Puzzle04"});
+    transparent({"hs_s05_Torch", "hs_s05_Crystal", "hs_cu_LeftPillars", "hs_cu_RightPillars",
+                 "hs_Puzzle04"});
     navigation({"hs_cu_LeftPillars", "hs_cu_RightPillars"});
     lying_item("torch", "s05_Torch", "hs_s05_Torch");
     auto& crystal = s.clip("s05_Crystal");
@@ -113,8 +116,10 @@ void Scenes01To05::initialise_scene05() {
         crystal.set_visible(true);
         crystal.goto_frame(2);
     }
-    if (root_.puzzle_state("p04") == "no_access") root_.arm_use(s.find("hs_Puzzle04"));
-    else root_.arm_navigation(s.find("hs_Puzzle04"));
+    if (root_.puzzle_state("p04") == "no_access")
+        root_.arm_use(s.find("hs_Puzzle04"));
+    else
+        root_.arm_navigation(s.find("hs_Puzzle04"));
 }
 
 }  // namespace game

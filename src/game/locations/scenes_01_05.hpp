@@ -8,7 +8,7 @@ namespace game {
 class GameRoot;
 
 class Scenes01To05 {
-public:
+  public:
     explicit Scenes01To05(GameRoot& root);
 
     void initialise_scene01();
@@ -20,7 +20,7 @@ public:
     // Attaches the tile interaction to its area (after the navigation already there).
     void arm_tile(engine::DisplayObject& area);
 
-private:
+  private:
     void transparent(std::initializer_list<const char*> areas);
     void navigation(std::initializer_list<const char*> areas);
     // An item lying on the screen: taken items are gone, available ones can be picked up.

@@ -9,7 +9,7 @@ namespace game {
 class GameRoot;
 
 class Scenes06To10 {
-public:
+  public:
     explicit Scenes06To10(GameRoot& root);
 
     void initialise_scene10();
@@ -18,7 +18,7 @@ public:
     // Plays the boat's departure once the chain is off.
     void s09_boat_departure();
 
-private:
+  private:
     GameRoot& root_;
 };
 

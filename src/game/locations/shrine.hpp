@@ -8,12 +8,12 @@ namespace game {
 class GameRoot;
 
 class Shrine {
-public:
+  public:
     explicit Shrine(GameRoot& root) : root_(root) {}
     // Arms the four shields once the stone head is on the statue.
     void s11_addListeners();
 
-private:
+  private:
     [[maybe_unused]] GameRoot& root_;
 };
 

@@ -8,12 +8,12 @@ namespace game {
 class GameRoot;
 
 class Puzzle06 {
-public:
+  public:
     explicit Puzzle06(GameRoot& root) : root_(root) {}
     // Scrambles the picture once the painted tile is in place.
     void p06_start();
 
-private:
+  private:
     [[maybe_unused]] GameRoot& root_;
 };
 

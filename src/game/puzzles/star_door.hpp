@@ -8,14 +8,14 @@ namespace game {
 class GameRoot;
 
 class Puzzle15 {
-public:
+  public:
     explicit Puzzle15(GameRoot& root) : root_(root) {}
     // Arms the door's parts once the metal part completes the door.
     void p15_addListeners();
     // The star key's ray grows, then the ending is shown.
     void p15_play_ray();
 
-private:
+  private:
     [[maybe_unused]] GameRoot& root_;
 };
 

@@ -8,12 +8,12 @@ namespace game {
 class GameRoot;
 
 class Puzzle01 {
-public:
+  public:
     explicit Puzzle01(GameRoot& root) : root_(root) {}
     // Starts the frog's demonstration once the jewel frog sits on the stones.
     void p01_start();
 
-private:
+  private:
     [[maybe_unused]] GameRoot& root_;
 };
 

@@ -24,7 +24,8 @@ GameRoot::GameRoot(engine::App& app, GameSettings settings)
       puzzle_array(std::make_shared<engine::ListMap>()),
       inventory_items_array(std::make_shared<engine::TextList>()),
       app_(app),
-      art_(app.platform().data_dir() / "art", app.platform().renderer(), app.platform().texture_scale()),
+      art_(app.platform().data_dir() / "art", app.platform().renderer(),
+           app.platform().texture_scale()),
       settings_(std::move(settings)) {
     flow_ = std::make_unique<ScreenFlow>(*this);
     saved_ = std::make_unique<SavedGame>(*this);
@@ -43,9 +44,13 @@ GameRoot::GameRoot(engine::App& app, GameSettings settings)
     flow_->start();
 }
 
-GameRoot::~GameRoot() { app_.tweens().clear(); }
+GameRoot::~GameRoot() {
+    app_.tweens().clear();
+}
 
-bool GameRoot::ready() const { return flow_->started(); }
+bool GameRoot::ready() const {
+    return flow_->started();
+}
 
 // ---- Tables ---------------------------------------------------------------------------------
 
@@ -108,33 +113,61 @@ void GameRoot::show_screen(const std::string& label) {
     screen_ = next;
     root.add_child_at(screen_, 0);
     shown_label_ = label;
-    const bool game_screen = label.rfind("scene", 0) == 0 || label.rfind("puzzle", 0) == 0 ||
-                             is_close_up(label);
+    const bool game_screen =
+        label.rfind("scene", 0) == 0 || label.rfind("puzzle", 0) == 0 || is_close_up(label);
     bar_->bar()->set_visible(game_screen);
-    if (label == "main_screen") flow_->main_menu_entry();
-    else if (is_close_up(label)) flow_->close_up_entry(label);
-    else flow_->standard_entry(label);
+    if (label == "main_screen")
+        flow_->main_menu_entry();
+    else if (is_close_up(label))
+        flow_->close_up_entry(label);
+    else
+        flow_->standard_entry(label);
 }
 
-void GameRoot::add_overlay(const engine::DisplayPtr& overlay) { app_.stage().root().add_child(overlay); }
+void GameRoot::add_overlay(const engine::DisplayPtr& overlay) {
+    app_.stage().root().add_child(overlay);
+}
 
-void GameRoot::remove_overlay(engine::DisplayObject* overlay) { app_.stage().root().remove_child(overlay); }
+void GameRoot::remove_overlay(engine::DisplayObject* overlay) {
+    app_.stage().root().remove_child(overlay);
+}
 
 // ---- Shared operations --------------------------------------------------------------------------
 
-void GameRoot::save_game() { saved_->save_game(); }
-void GameRoot::load_game_variables_populate() { saved_->load_game_variables_populate(); }
-void GameRoot::initialise_gui() { bar_->initialise_gui(); }
-void GameRoot::inventory_update() { bar_->inventory_update(); }
-void GameRoot::show_pick_up_panel(const std::string& item) { panels_->show_pick_up_panel(item); }
-void GameRoot::show_dialogue_panel(const std::string& m) { panels_->show_dialogue_panel(m); }
-void GameRoot::play_select() { menu_->play_select(); }
-void GameRoot::play_inv() { menu_->play_inv(); }
-void GameRoot::play_magic() { menu_->play_magic(); }
-void GameRoot::set_frame_rate(double fps) { platform().set_frame_rate(fps); }
+void GameRoot::save_game() {
+    saved_->save_game();
+}
+void GameRoot::load_game_variables_populate() {
+    saved_->load_game_variables_populate();
+}
+void GameRoot::initialise_gui() {
+    bar_->initialise_gui();
+}
+void GameRoot::inventory_update() {
+    bar_->inventory_update();
+}
+void GameRoot::show_pick_up_panel(const std::string& item) {
+    panels_->show_pick_up_panel(item);
+}
+void GameRoot::show_dialogue_panel(const std::string& m) {
+    panels_->show_dialogue_panel(m);
+}
+void GameRoot::play_select() {
+    menu_->play_select();
+}
+void GameRoot::play_inv() {
+    menu_->play_inv();
+}
+void GameRoot::play_magic() {
+    menu_->play_magic();
+}
+void GameRoot::set_frame_rate(double fps) {
+    platform().set_frame_rate(fps);
+}
 
 void GameRoot::arm_pickup(engine::DisplayObject& area) {
-    area.attach(pickup_.get(), "pickup_item", [p = pickup_.get()](const engine::Tap& t) { p->pickup_item(t); });
+    area.attach(pickup_.get(), "pickup_item",
+                [p = pickup_.get()](const engine::Tap& t) { p->pickup_item(t); });
 }
 void GameRoot::arm_use(engine::DisplayObject& area) {
     area.attach(use_.get(), "use_inventory_item",
@@ -144,8 +177,12 @@ void GameRoot::arm_navigation(engine::DisplayObject& area) {
     area.attach(nav_.get(), "scene_navigation",
                 [n = nav_.get()](const engine::Tap& t) { n->scene_navigation(t); });
 }
-void GameRoot::disarm_pickup(engine::DisplayObject& area) { area.detach(pickup_.get(), "pickup_item"); }
-void GameRoot::disarm_use(engine::DisplayObject& area) { area.detach(use_.get(), "use_inventory_item"); }
+void GameRoot::disarm_pickup(engine::DisplayObject& area) {
+    area.detach(pickup_.get(), "pickup_item");
+}
+void GameRoot::disarm_use(engine::DisplayObject& area) {
+    area.detach(use_.get(), "use_inventory_item");
+}
 
 // ---- What play scripts may ask ------------------------------------------------------------------
 
@@ -159,9 +196,15 @@ std::optional<std::string> GameRoot::puzzle_word(const std::string& id) const {
     return puzzle_state(id);
 }
 
-std::string GameRoot::selected() const { return bar_->item_loaded; }
-std::string GameRoot::bar_frame_label() const { return bar_->inventory_icon->current_label(); }
-std::string GameRoot::bar_text() const { return bar_->inventory_icon_label->text(); }
+std::string GameRoot::selected() const {
+    return bar_->item_loaded;
+}
+std::string GameRoot::bar_frame_label() const {
+    return bar_->inventory_icon->current_label();
+}
+std::string GameRoot::bar_text() const {
+    return bar_->inventory_icon_label->text();
+}
 
 std::optional<std::string> GameRoot::display_name(const std::string& item) const {
     if (!game_objects_array->count(item)) return std::nullopt;

@@ -31,7 +31,7 @@ struct GameSettings {
 };
 
 class GameRoot : public engine::GameProbe {
-public:
+  public:
     GameRoot(engine::App& app, GameSettings settings);
     ~GameRoot() override;
     GameRoot(const GameRoot&) = delete;
@@ -119,7 +119,7 @@ public:
     std::optional<std::string> message_text(const std::string& id) const override;
     std::vector<Panel> panels() const override;
 
-private:
+  private:
     engine::App& app_;
     engine::ArtLibrary art_;
     GameSettings settings_;

@@ -5,7 +5,8 @@
 namespace game {
 
 const ItemRow* find_item(std::string_view id) {
-    auto it = std::find_if(kItems.begin(), kItems.end(), [&](const ItemRow& r) { return r.id == id; });
+    auto it =
+        std::find_if(kItems.begin(), kItems.end(), [&](const ItemRow& r) { return r.id == id; });
     return it == kItems.end() ? nullptr : &*it;
 }
 
@@ -28,6 +29,8 @@ bool is_game_screen(std::string_view label) {
            std::find(kScreenLabels.begin(), kScreenLabels.end(), label) != kScreenLabels.end();
 }
 
-bool is_close_up(std::string_view label) { return label.substr(0, 3) == "cu_"; }
+bool is_close_up(std::string_view label) {
+    return label.substr(0, 3) == "cu_";
+}
 
 }  // namespace game

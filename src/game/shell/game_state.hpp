@@ -44,24 +44,37 @@ struct PuzzleRow {
 };
 
 inline constexpr std::array<PuzzleRow, 15> kPuzzles{{
-    {"p01", "access"},    {"p02", "access"},    {"p03", "no_access"}, {"p04", "no_access"},
-    {"p05", "access"},    {"p06", "access"},    {"p07", "no_access"}, {"p08", "no_access"},
-    {"p09", "access"},    {"p10", "access"},    {"p11", "access"},    {"p12", "no_access"},
-    {"p13", "no_access"}, {"p14", "no_access"}, {"p15", "no_access"},
+    {"p01", "access"},
+    {"p02", "access"},
+    {"p03", "no_access"},
+    {"p04", "no_access"},
+    {"p05", "access"},
+    {"p06", "access"},
+    {"p07", "no_access"},
+    {"p08", "no_access"},
+    {"p09", "access"},
+    {"p10", "access"},
+    {"p11", "access"},
+    {"p12", "no_access"},
+    {"p13", "no_access"},
+    {"p14", "no_access"},
+    {"p15", "no_access"},
 }};
 
-inline constexpr std::array<std::string_view, 4> kItemStates{"no_access", "access", "inventory", "used"};
+inline constexpr std::array<std::string_view, 4> kItemStates{"no_access", "access", "inventory",
+                                                             "used"};
 inline constexpr std::array<std::string_view, 7> kPuzzleStates{
     "no_access", "access", "solved", "solved1", "solved2", "solved3", "solved4"};
 
 // Every screen label a game can be on (the title has none).
 inline constexpr std::array<std::string_view, 37> kScreenLabels{
-    "main_screen", "scene01",  "scene02",  "scene03",  "scene04",  "scene05",  "scene06",
-    "scene07",     "scene08",  "scene09",  "scene10",  "scene11",  "scene12",  "puzzle01",
-    "puzzle02",    "puzzle03", "puzzle04", "puzzle05", "puzzle06", "puzzle07", "puzzle08",
-    "puzzle09",    "puzzle10", "puzzle11", "puzzle13", "puzzle15", "cu_Letter", "cu_Boulder",
-    "cu_LeftPillars", "cu_RightPillars", "cu_Map", "cu_RedBook", "cu_GreenBook", "cu_BlueBook",
-    "cu_PurpleBook", "end", "title"};
+    "main_screen", "scene01",    "scene02",      "scene03",     "scene04",        "scene05",
+    "scene06",     "scene07",    "scene08",      "scene09",     "scene10",        "scene11",
+    "scene12",     "puzzle01",   "puzzle02",     "puzzle03",    "puzzle04",       "puzzle05",
+    "puzzle06",    "puzzle07",   "puzzle08",     "puzzle09",    "puzzle10",       "puzzle11",
+    "puzzle13",    "puzzle15",   "cu_Letter",    "cu_Boulder",  "cu_LeftPillars", "cu_RightPillars",
+    "cu_Map",      "cu_RedBook", "cu_GreenBook", "cu_BlueBook", "cu_PurpleBook",  "end",
+    "title"};
 
 const ItemRow* find_item(std::string_view id);
 const PuzzleRow* find_puzzle(std::string_view id);

@@ -70,7 +70,9 @@ void IngameMenu::mutestatus() {
     }
 }
 
-void IngameMenu::setVol(int percent) { root_.platform().audio().set_volume(percent / 100.0); }
+void IngameMenu::setVol(int percent) {
+    root_.platform().audio().set_volume(percent / 100.0);
+}
 
 void IngameMenu::restart_music() {
     auto& audio = root_.platform().audio();
@@ -78,8 +80,14 @@ void IngameMenu::restart_music() {
     game_loop_channel = audio.loop(loop_sound, 0, kForever);
 }
 
-void IngameMenu::play_select() { root_.platform().audio().play(select_sound); }
-void IngameMenu::play_inv() { root_.platform().audio().play(inv_sound); }
-void IngameMenu::play_magic() { root_.platform().audio().play(success_sound); }
+void IngameMenu::play_select() {
+    root_.platform().audio().play(select_sound);
+}
+void IngameMenu::play_inv() {
+    root_.platform().audio().play(inv_sound);
+}
+void IngameMenu::play_magic() {
+    root_.platform().audio().play(success_sound);
+}
 
 }  // namespace game

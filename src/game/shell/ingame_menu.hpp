@@ -9,7 +9,7 @@ namespace game {
 class GameRoot;
 
 class IngameMenu {
-public:
+  public:
     explicit IngameMenu(GameRoot& root) : root_(root) {}
 
     // Start-up: the one overlay, made once and shown again each time.
@@ -37,7 +37,7 @@ public:
     const char* success_sound = "MAGIC";
     const char* loop_sound = "LOOP";
 
-private:
+  private:
     void show_menu_frame();
     void show_instructions_frame();
 

@@ -7,7 +7,9 @@ namespace game {
 using engine::Ease;
 using engine::Prop;
 
-engine::DisplayPtr Intro::part(const char* name) { return intro->find(name).shared_from_this(); }
+engine::DisplayPtr Intro::part(const char* name) {
+    return intro->find(name).shared_from_this();
+}
 
 void Intro::begin() {
     intro = root_.art().symbol("INTRO");
@@ -16,14 +18,17 @@ void Intro::begin() {
     enter(1);
 }
 
-void Intro::goto_next_frame() { enter(intro->current_frame() + 1); }
+void Intro::goto_next_frame() {
+    enter(intro->current_frame() + 1);
+}
 
 void Intro::enter(int frame) {
     intro->goto_frame(frame);
     auto& tweens = root_.app().tweens();
     switch (frame) {
         case 1: {
-            for (const char* n : {"amulet", "eyes", "tm", "letterText", "amuletText", "eyesText", "tmText"})
+            for (const char* n :
+                 {"amulet", "eyes", "tm", "letterText", "amuletText", "eyesText", "tmText"})
                 intro->find(n).set_visible(false);
             auto letter = part("letter");
             letter->set_visible(true);
@@ -58,7 +63,8 @@ void Intro::enter(int frame) {
         }
         case 4: {
             d1 = engine::wait(2);
-            d2 = engine::tween(intro, 2, {{Prop::Alpha, 0, 1.0}}, Ease::Linear, [this] { remove_intro(); });
+            d2 = engine::tween(intro, 2, {{Prop::Alpha, 0, 1.0}}, Ease::Linear,
+                               [this] { remove_intro(); });
             tweens.run(engine::sequence({d1, d2}));
             break;
         }
@@ -82,9 +88,15 @@ void Intro::show_picture(const char* picture, const char* previous_caption, cons
     intro->find(caption).set_visible(true);
 }
 
-void Intro::show_amulet() { show_picture("amulet", "letterText", "amuletText", a6); }
-void Intro::show_eyes() { show_picture("eyes", "amuletText", "eyesText", a6); }
-void Intro::show_tm() { show_picture("tm", "eyesText", "tmText", a6); }
+void Intro::show_amulet() {
+    show_picture("amulet", "letterText", "amuletText", a6);
+}
+void Intro::show_eyes() {
+    show_picture("eyes", "amuletText", "eyesText", a6);
+}
+void Intro::show_tm() {
+    show_picture("tm", "eyesText", "tmText", a6);
+}
 
 void Intro::remove_intro() {
     root_.initialise_gui();

@@ -9,7 +9,7 @@ namespace game {
 class GameRoot;
 
 class Intro {
-public:
+  public:
     explicit Intro(GameRoot& root) : root_(root) {}
 
     // Makes a fresh overlay, lays it above everything and starts its first page.
@@ -25,7 +25,7 @@ public:
     // Frame 1's chain and fades, frame 2's chain, frame 3's growth, frame 4's wait and fade.
     engine::ActionPtr a0, a1, a2, a3, a4, a5, a6, b1, b2, b3, c1, d1, d2;
 
-private:
+  private:
     void enter(int frame);
     void show_picture(const char* picture, const char* previous_caption, const char* caption,
                       engine::ActionPtr& fade);

@@ -12,7 +12,12 @@ namespace game {
 
 struct LaterParts {
     explicit LaterParts(GameRoot& root)
-        : scenes_06_10(root), shrine(root), final_chamber(root), puzzle01(root), puzzle06(root), puzzle15(root) {}
+        : scenes_06_10(root),
+          shrine(root),
+          final_chamber(root),
+          puzzle01(root),
+          puzzle06(root),
+          puzzle15(root) {}
     Scenes06To10 scenes_06_10;
     Shrine shrine;
     FinalChamber final_chamber;

@@ -10,7 +10,7 @@ namespace game {
 class GameRoot;
 
 class SavedGame {
-public:
+  public:
     explicit SavedGame(GameRoot& root) : root_(root) {}
 
     // Opens "KQRD2" (once per run; later calls yield the same store). A store whose content the
@@ -25,7 +25,7 @@ public:
 
     std::optional<engine::Store> so;
 
-private:
+  private:
     GameRoot& root_;
 };
 

@@ -46,9 +46,15 @@ void ScreenFlow::step1() {
     if (root_.platform().cpu_family() == "ARM") {
         root_.platform().on_app_event([this](engine::AppEvent e) {
             switch (e) {
-                case engine::AppEvent::Activate: handleActivate(); break;
-                case engine::AppEvent::Deactivate: handleDeactivate(); break;
-                case engine::AppEvent::Key: exit_app(); break;
+                case engine::AppEvent::Activate:
+                    handleActivate();
+                    break;
+                case engine::AppEvent::Deactivate:
+                    handleDeactivate();
+                    break;
+                case engine::AppEvent::Key:
+                    exit_app();
+                    break;
             }
         });
     }
@@ -125,8 +131,8 @@ void ScreenFlow::navigate(const engine::Tap& tap) {
 }
 
 std::string ScreenFlow::more_games_url() const {
-    return "https://" + root_.settings().store_host + "/store/apps/developer?id=" +
-           percent_encode(root_.settings().developer_id);
+    return "https://" + root_.settings().store_host +
+           "/store/apps/developer?id=" + percent_encode(root_.settings().developer_id);
 }
 
 void ScreenFlow::new_game_variables_populate() {
@@ -136,7 +142,9 @@ void ScreenFlow::new_game_variables_populate() {
     root_.show_screen(root_.current_scene);
 }
 
-void ScreenFlow::show_end_pic() { root_.show_screen("end"); }
+void ScreenFlow::show_end_pic() {
+    root_.show_screen("end");
+}
 
 void ScreenFlow::register_setup(const std::string& label, std::function<void()> setup) {
     setups_[label] = std::move(setup);
@@ -153,7 +161,9 @@ void ScreenFlow::standard_entry(const std::string& label) {
     if (auto it = setups_.find(label); it != setups_.end()) it->second();
 }
 
-void ScreenFlow::close_up_entry(const std::string& label) { root_.current_scene = label; }
+void ScreenFlow::close_up_entry(const std::string& label) {
+    root_.current_scene = label;
+}
 
 void ScreenFlow::handleActivate() {
     if (root_.menu().newvol == 100) root_.menu().setVol(100);
@@ -165,7 +175,9 @@ void ScreenFlow::handleDeactivate() {
     root_.set_frame_rate(0.01);
 }
 
-void ScreenFlow::exit_app() { root_.platform().quit(); }
+void ScreenFlow::exit_app() {
+    root_.platform().quit();
+}
 
 void ScreenFlow::preload_water(const std::string& stem, engine::ClipPtr& field) {
     const auto path = root_.art().dir() / "water" / (stem + ".json");
@@ -191,10 +203,18 @@ void ScreenFlow::preload_water(const std::string& stem, engine::ClipPtr& field) 
         });
 }
 
-void ScreenFlow::preload_forest_water() { preload_water("forestWater", forestWaterContainer); }
-void ScreenFlow::preload_lake_water() { preload_water("lakeWater", lakeWaterContainer); }
-void ScreenFlow::preload_boat_water() { preload_water("boatWater", boatWaterContainer); }
-void ScreenFlow::preload_shrine_water() { preload_water("shrineWater", shrineWaterContainer); }
+void ScreenFlow::preload_forest_water() {
+    preload_water("forestWater", forestWaterContainer);
+}
+void ScreenFlow::preload_lake_water() {
+    preload_water("lakeWater", lakeWaterContainer);
+}
+void ScreenFlow::preload_boat_water() {
+    preload_water("boatWater", boatWaterContainer);
+}
+void ScreenFlow::preload_shrine_water() {
+    preload_water("shrineWater", shrineWaterContainer);
+}
 
 std::string percent_encode(const std::string& s) {
     std::string out;

@@ -14,7 +14,7 @@ namespace game {
 class GameRoot;
 
 class ScreenFlow {
-public:
+  public:
     explicit ScreenFlow(GameRoot& root);
 
     // Queues the four start-up steps, one per displayed frame.
@@ -46,9 +46,10 @@ public:
     std::string more_games_url() const;
 
     engine::Glow glow_white, glow_black;
-    engine::ClipPtr forestWaterContainer, lakeWaterContainer, boatWaterContainer, shrineWaterContainer;
+    engine::ClipPtr forestWaterContainer, lakeWaterContainer, boatWaterContainer,
+        shrineWaterContainer;
 
-private:
+  private:
     void step1();
     void step3();
     void step4();
