@@ -73,10 +73,10 @@ def partial_tone(freq, dur, partials, attack=0.003, release=0.02, phase_seed=0, 
 
 def spectral_shape(n, rng, gain_of_freq):
     """Noise of length n shaped in the frequency domain; periodic in n by construction."""
-    spec = np.fft.rfft(rng.standard_normal(n))
+    spectrum = np.fft.rfft(rng.standard_normal(n))
     f = np.fft.rfftfreq(n, 1.0 / SR)
-    spec *= gain_of_freq(f)
-    x = np.fft.irfft(spec, n)
+    spectrum *= gain_of_freq(f)
+    x = np.fft.irfft(spectrum, n)
     return x / (np.std(x) + 1e-12)
 
 

@@ -1,0 +1,67 @@
+// Renders every screen of the game, as its entry sets it up for a new game, into a folder of
+// PNG files (960 x 540), for looking over the art: build/gallery OUT_DIR
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "backends/headless/headless_platform.hpp"
+#include "engine/app/app.hpp"
+#include "engine/display/renderer.hpp"
+#include "game/shell/game_root.hpp"
+#include "game/shell/game_state.hpp"
+
+namespace fs = std::filesystem;
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: gallery OUT_DIR\n");
+        return 2;
+    }
+    const fs::path out = argv[1];
+    fs::create_directories(out);
+    SDL_Init(0);
+    IMG_Init(IMG_INIT_PNG);
+    TTF_Init();
+    const fs::path assets = fs::canonical(fs::path(argv[0])).parent_path() / "assets";
+    // A store of its own, so the gallery never touches a player's saved game.
+    const fs::path store =
+        fs::temp_directory_path() / ("stardoor-gallery-" + std::to_string(::getpid()));
+    int status = 0, written = 0;
+    {
+        backends::HeadlessPlatform platform({"x86_64", assets, store});
+        engine::App app(platform);
+        game::GameRoot root(app, {});
+        for (int i = 0; i < 10 && !root.ready(); ++i) app.frame(1.0 / 30);
+        app.loader().wait_idle();
+        app.frame(1.0 / 15);  // the water arrives
+        engine::Renderer renderer(platform.renderer(), assets / "fonts");
+        auto shoot = [&](const std::string& label) {
+            renderer.render(app.stage(), 960, 540);
+            const fs::path file = out / (label + ".png");
+            if (IMG_SavePNG(platform.surface(), file.c_str()) != 0) {
+                std::fprintf(stderr, "gallery: cannot write %s\n", file.c_str());
+                status = 1;
+            } else {
+                ++written;
+            }
+        };
+        shoot("title");
+        for (const auto label : game::kScreenLabels) {
+            if (label == "title") continue;
+            root.show_screen(std::string(label));
+            app.frame(1.0 / 15);
+            shoot(std::string(label));
+        }
+    }
+    std::error_code ec;
+    fs::remove_all(store, ec);
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+    std::printf("wrote %d screens to %s\n", written, out.c_str());
+    return status;
+}
