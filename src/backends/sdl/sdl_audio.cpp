@@ -14,7 +14,7 @@ bool SdlAudio::ensure_open() {
     if (open_) return true;
     if (failed_) return false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
         failed_ = true;  // no sound card: the game plays on in silence
         return false;
     }
