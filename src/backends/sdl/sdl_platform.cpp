@@ -59,11 +59,7 @@ SdlPlatform::SdlPlatform(SdlOptions opt) : opt_(std::move(opt)) {
         std::fprintf(stderr, "stardoor: cannot draw: %s\n", SDL_GetError());
         return;
     }
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    // Art is cooked at two pixels per unit; a display that shows it smaller gets half-size
-    // textures, which cost a quarter of the memory and draw faster.
-    texture_scale_ = std::max(w / 960.0, h / 540.0) > 1.05 ? 2.0 : 1.0;
+    update_texture_scale();
     audio_ = std::make_unique<SdlAudio>(opt_.data_dir / "sounds");
 }
 
@@ -73,6 +69,15 @@ SdlPlatform::~SdlPlatform() {
     if (window_) SDL_DestroyWindow(window_);
     IMG_Quit();
     SDL_Quit();
+}
+
+void SdlPlatform::update_texture_scale() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    // Art is cooked at two pixels per unit; a display that shows it smaller gets half-size
+    // textures, which cost a quarter of the memory and draw faster. Art already loaded keeps
+    // its size; what the game loads next follows the window.
+    texture_scale_ = std::max(w / engine::kStageWidth, h / engine::kStageHeight) > 1.05 ? 2.0 : 1.0;
 }
 
 std::string SdlPlatform::cpu_family() const {
@@ -164,8 +169,11 @@ int SdlPlatform::run(const engine::SessionFactory& factory) {
                         case SDL_WINDOWEVENT_MINIMIZED:
                             if (app_event_) app_event_(engine::AppEvent::Deactivate);
                             break;
-                        case SDL_WINDOWEVENT_EXPOSED:
                         case SDL_WINDOWEVENT_SIZE_CHANGED:
+                            update_texture_scale();
+                            force_draw = true;
+                            break;
+                        case SDL_WINDOWEVENT_EXPOSED:
                             force_draw = true;
                             break;
                         default:

@@ -44,6 +44,7 @@ class SdlPlatform : public engine::Platform {
 
   private:
     void handle_tap(engine::Session& s, double wx, double wy);
+    void update_texture_scale();
 
     SdlOptions opt_;
     SDL_Window* window_ = nullptr;

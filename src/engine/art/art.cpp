@@ -72,7 +72,10 @@ std::shared_ptr<DecodedArt> decode_art(const fs::path& manifest, double texture_
 }
 
 ArtLibrary::ArtLibrary(fs::path dir, SDL_Renderer* renderer, double texture_scale)
-    : dir_(std::move(dir)), renderer_(renderer), texture_scale_(texture_scale) {}
+    : ArtLibrary(std::move(dir), renderer, [texture_scale] { return texture_scale; }) {}
+
+ArtLibrary::ArtLibrary(fs::path dir, SDL_Renderer* renderer, std::function<double()> texture_scale)
+    : dir_(std::move(dir)), renderer_(renderer), texture_scale_(std::move(texture_scale)) {}
 
 namespace {
 
@@ -240,12 +243,14 @@ ClipPtr ArtLibrary::instantiate(const ArtAsset& asset, const std::string& name) 
 }
 
 std::shared_ptr<ArtAsset> ArtLibrary::load(const std::string& rel) {
-    if (auto it = cache_.find(rel); it != cache_.end())
+    const double scale = texture_scale_();
+    const std::string key = rel + "@" + std::to_string(scale);
+    if (auto it = cache_.find(key); it != cache_.end())
         if (auto a = it->second.lock()) return a;
-    auto decoded = decode_art(dir_ / (rel + ".json"), texture_scale_);
+    auto decoded = decode_art(dir_ / (rel + ".json"), scale);
     auto asset = finish(*decoded);
     if (!asset) art_error(decoded->error.empty() ? rel + ": unreadable" : decoded->error);
-    cache_[rel] = asset;
+    cache_[key] = asset;
     return asset;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -40,6 +41,10 @@ class ArtLibrary {
     // `dir` holds screens/ and symbols/ as the cooker writes them; `texture_scale` is texture
     // pixels per stage unit (the cooked art has 2; a small window can take 1).
     ArtLibrary(std::filesystem::path dir, SDL_Renderer* renderer, double texture_scale);
+    // The scale may change while the game runs (a window made larger): art loaded from then on
+    // follows it.
+    ArtLibrary(std::filesystem::path dir, SDL_Renderer* renderer,
+               std::function<double()> texture_scale);
 
     ClipPtr screen(const std::string& label);
     ClipPtr symbol(const std::string& cls);
@@ -51,14 +56,14 @@ class ArtLibrary {
     static ClipPtr instantiate(const ArtAsset& asset, const std::string& name);
 
     const std::filesystem::path& dir() const { return dir_; }
-    double texture_scale() const { return texture_scale_; }
+    double texture_scale() const { return texture_scale_(); }
 
   private:
     std::shared_ptr<ArtAsset> load(const std::string& rel);
 
     std::filesystem::path dir_;
     SDL_Renderer* renderer_;
-    double texture_scale_;
+    std::function<double()> texture_scale_;
     // Shared while any clip of a file lives, so a screen re-entered soon is not decoded again.
     std::map<std::string, std::weak_ptr<ArtAsset>> cache_;
 };
