@@ -1,0 +1,103 @@
+// Every text the game puts into a field fits that field's box, laid out as the game lays it out.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/interaction/messages.hpp"
+#include "game/shell/game_state.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+const fs::path kAssets = STARDOOR_ASSETS;
+
+const json* find(const json& node, const std::string& name) {
+    if (node.value("name", "") == name) return &node;
+    for (const char* list : {"children", "frames"}) {
+        if (!node.contains(list)) continue;
+        for (const auto& c : node[list]) {
+            if (const json* f = find(c, name)) return f;
+        }
+    }
+    return nullptr;
+}
+
+struct Field {
+    double w = 0, h = 0, size = 0;
+    bool bold = false, italic = false;
+};
+
+Field field(const std::string& file, const std::string& name) {
+    std::ifstream in(kAssets / "art" / (file + ".json"));
+    const json m = json::parse(in);
+    const json* t = find(m["root"], name);
+    EXPECT_NE(t, nullptr) << file << ": " << name;
+    if (!t) return {};
+    return {(*t)["box"][2], (*t)["box"][3], (*t)["size"], (*t).value("bold", false),
+            (*t).value("italic", false)};
+}
+
+// The laid-out size in stage units, at a stage drawn 1:1 (the tightest case: rounding of small
+// fonts makes text relatively widest there).
+std::pair<double, double> laid_out(const Field& f, const std::string& text) {
+    const char* face = f.bold     ? "EBGaramond12-Bold.otf"
+                       : f.italic ? "EBGaramond12-Italic.otf"
+                                  : "EBGaramond12-Regular.otf";
+    TTF_Font* font = TTF_OpenFont((kAssets / "fonts" / face).c_str(), static_cast<int>(f.size));
+    EXPECT_NE(font, nullptr);
+    if (!font) return {1e9, 1e9};
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{0, 0, 0, 255},
+                                                    static_cast<Uint32>(f.w));
+    std::pair<double, double> size{s ? s->w : 1e9, s ? s->h : 1e9};
+    if (s) SDL_FreeSurface(s);
+    TTF_CloseFont(font);
+    return size;
+}
+
+class TextFit : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { TTF_Init(); }
+    static void TearDownTestSuite() { TTF_Quit(); }
+};
+
+TEST_F(TextFit, EveryMessageFitsTheMessagePanel) {
+    const Field f = field("symbols/DIALOGUE_PANEL", "dialogue");
+    for (const auto& m : game::kMessages) {
+        const auto [w, h] = laid_out(f, std::string(m.text));
+        EXPECT_LE(w, f.w) << m.id;
+        EXPECT_LE(h, f.h) << m.id << " takes " << h << " of " << f.h;
+    }
+}
+
+TEST_F(TextFit, EveryItemNameFitsTheBarAndThePickUpPanel) {
+    const std::vector<std::pair<std::string, std::string>> fields = {
+        {"symbols/INVENTORY_BAR", "inventory_icon_label"},
+        {"symbols/PICK_UP_PANEL", "pick_up_panel_label"}};
+    for (const auto& [file, name] : fields) {
+        const Field f = field(file, name);
+        for (const auto& item : game::kItems) {
+            const auto [w, h] = laid_out(f, std::string(item.display_name));
+            EXPECT_LE(w, f.w) << file << ": " << item.display_name;
+            EXPECT_LE(h, f.h) << file << ": " << item.display_name;
+        }
+    }
+}
+
+TEST_F(TextFit, TheContinueCaptionFitsItsButton) {
+    const Field f = field("screens/main_screen", "lg_text");
+    const auto [w, h] = laid_out(f, "CONTINUE GAME");
+    EXPECT_LE(w, f.w);
+    EXPECT_LE(h, f.h);
+}
+
+}  // namespace
