@@ -16,17 +16,13 @@ class RecordingAudio : public engine::Audio {
     void play(const std::string& sound) override { started.push_back(sound); }
     engine::SoundHandle loop(const std::string& sound, double, int) override {
         started.push_back(sound);
-        playing_loop = sound;
         return ++last_handle;
     }
-    void stop(engine::SoundHandle h) override {
-        if (h != engine::kIdleSound && h == last_handle) playing_loop.clear();
-    }
+    void stop(engine::SoundHandle) override {}
     void set_volume(double v) override { volume_ = v; }
     double volume() const override { return volume_; }
 
     std::vector<std::string> started;
-    std::string playing_loop;
     engine::SoundHandle last_handle = 0;
 
   private:

@@ -23,7 +23,6 @@ class SdlAudio : public engine::Audio {
     void stop(engine::SoundHandle h) override;
     void set_volume(double v) override;
     double volume() const override { return volume_; }
-    bool open() const { return open_; }
 
   private:
     Mix_Chunk* chunk(const std::string& name);

@@ -23,7 +23,6 @@ class App {
 
     // One slot: the credits roll sets it, and clears it with an empty function.
     void set_frame_handler(std::function<void()> fn) { frame_handler_ = std::move(fn); }
-    bool has_frame_handler() const { return static_cast<bool>(frame_handler_); }
     // Runs fn at the start of the next displayed frame (start-up steps use this).
     void on_next_frame(std::function<void()> fn) { next_frame_.push_back(std::move(fn)); }
 

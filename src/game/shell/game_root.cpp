@@ -113,9 +113,8 @@ void GameRoot::show_screen(const std::string& label) {
     screen_ = next;
     root.add_child_at(screen_, 0);
     shown_label_ = label;
-    const bool game_screen =
-        label.rfind("scene", 0) == 0 || label.rfind("puzzle", 0) == 0 || is_close_up(label);
-    bar_->bar()->set_visible(game_screen);
+    // The bar stands over locations, puzzles and close-ups.
+    bar_->bar()->set_visible(is_game_screen(label) && label != "end");
     if (label == "main_screen")
         flow_->main_menu_entry();
     else if (is_close_up(label))
