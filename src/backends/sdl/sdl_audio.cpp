@@ -6,6 +6,8 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/app/files.hpp"
+
 namespace backends {
 
 SdlAudio::SdlAudio(std::filesystem::path sounds_dir) : dir_(std::move(sounds_dir)) {}
@@ -51,6 +53,7 @@ SdlAudio::~SdlAudio() {
 Mix_Chunk* SdlAudio::chunk(const std::string& name) {
     auto it = chunks_.find(name);
     if (it != chunks_.end()) return it->second;
+    engine::make_local(dir_ / (name + ".ogg"));
     Mix_Chunk* c = Mix_LoadWAV((dir_ / (name + ".ogg")).c_str());
     chunks_[name] = c;
     return c;
@@ -102,9 +105,11 @@ void SdlAudio::set_volume(double v) {
     if (music_suspended_ && !music_name_.empty()) {
         music_suspended_ = false;
         auto it = music_.find(music_name_);
-        if (it == music_.end())
+        if (it == music_.end()) {
+            engine::make_local(dir_ / (music_name_ + ".ogg"));
             it = music_.emplace(music_name_, Mix_LoadMUS((dir_ / (music_name_ + ".ogg")).c_str()))
                      .first;
+        }
         if (!it->second) return;
         // Heard again from wherever it would have got to meanwhile.
         const double length = Mix_MusicDuration(it->second);

@@ -6,6 +6,10 @@
 
 namespace engine {
 
+#ifdef STARDOOR_LOADER_INLINE
+AsyncLoader::AsyncLoader() = default;
+AsyncLoader::~AsyncLoader() = default;
+#else
 AsyncLoader::AsyncLoader() : worker_([this] { run(); }) {}
 
 AsyncLoader::~AsyncLoader() {
@@ -16,6 +20,7 @@ AsyncLoader::~AsyncLoader() {
     cv_.notify_all();
     worker_.join();
 }
+#endif
 
 void AsyncLoader::submit(Work work, Done done) {
     auto job = std::make_shared<Job>();
@@ -31,14 +36,24 @@ void AsyncLoader::submit(Work work, Done done) {
 
 void AsyncLoader::run() {
     for (;;) {
-        std::shared_ptr<Job> job;
         {
             std::unique_lock lock(mu_);
             cv_.wait(lock, [&] { return stop_ || !queue_.empty(); });
             if (stop_) return;
-            job = queue_.front();
-            queue_.pop_front();
         }
+        run_one();
+    }
+}
+
+bool AsyncLoader::run_one() {
+    std::shared_ptr<Job> job;
+    {
+        std::lock_guard lock(mu_);
+        if (queue_.empty()) return false;
+        job = queue_.front();
+        queue_.pop_front();
+    }
+    {
         std::shared_ptr<void> result;
         std::string error;
         // A throw must not end the worker (and the process) without a word: it is reported as
@@ -58,9 +73,13 @@ void AsyncLoader::run() {
         }
         idle_cv_.notify_all();
     }
+    return true;
 }
 
 void AsyncLoader::deliver() {
+#ifdef STARDOOR_LOADER_INLINE
+    run_one();
+#endif
     for (;;) {
         std::shared_ptr<Job> job;
         {
@@ -83,6 +102,10 @@ void AsyncLoader::cancel_all() {
 }
 
 void AsyncLoader::wait_idle() {
+#ifdef STARDOOR_LOADER_INLINE
+    while (run_one()) {
+    }
+#endif
     std::unique_lock lock(mu_);
     idle_cv_.wait(lock, [&] {
         for (const auto& j : submitted_)

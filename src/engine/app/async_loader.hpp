@@ -1,6 +1,11 @@
 // File loads done on a worker thread and handed back to the game between frames.
 #pragma once
 
+// A browser page without threads decodes between frames instead: one load at each delivery.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+#define STARDOOR_LOADER_INLINE 1
+#endif
+
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -40,13 +45,17 @@ class AsyncLoader {
         bool finished = false;
     };
     void run();
+    // Runs one waiting load here; false when none waits.
+    bool run_one();
 
     mutable std::mutex mu_;
     std::condition_variable cv_, idle_cv_;
     std::deque<std::shared_ptr<Job>> queue_;      // waiting for the worker
     std::deque<std::shared_ptr<Job>> submitted_;  // in submission order, until delivered
     bool stop_ = false;
+#ifndef STARDOOR_LOADER_INLINE
     std::thread worker_;
+#endif
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/art/art.hpp"
 
+#include "engine/app/files.hpp"
 #include "engine/art/png_pages.hpp"
 
 #include <SDL.h>
@@ -42,6 +43,7 @@ DecodedArt::~DecodedArt() {
 std::shared_ptr<DecodedArt> decode_art(const fs::path& manifest, double texture_scale) {
     auto d = std::make_shared<DecodedArt>();
     d->source = manifest.string();
+    make_local(manifest);
     std::ifstream in(manifest, std::ios::binary);
     if (!in) {
         d->error = "cannot read " + manifest.string();

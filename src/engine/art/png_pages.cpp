@@ -10,6 +10,8 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/app/files.hpp"
+
 namespace engine {
 
 namespace {
@@ -21,6 +23,7 @@ struct FileCloser {
 }  // namespace
 
 SDL_Surface* read_page(const std::filesystem::path& path, int shrink_by, std::string& error) {
+    make_local(path);
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file) {
         error = "cannot read " + path.string();

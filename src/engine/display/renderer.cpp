@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/app/files.hpp"
 #include "engine/display/clip.hpp"
 
 namespace engine {
@@ -17,6 +18,7 @@ namespace engine {
 Renderer::Renderer(SDL_Renderer* r, std::filesystem::path fonts_dir)
     : r_(r), fonts_dir_(std::move(fonts_dir)) {
     if (!TTF_WasInit()) TTF_Init();
+    make_local(fonts_dir_ / "fonts.json");
     std::ifstream in(fonts_dir_ / "fonts.json");
     const auto doc = nlohmann::json::parse(in, nullptr, false);
     if (!doc.is_object() || !doc.contains("families") || !doc["families"].is_object()) {
@@ -51,6 +53,7 @@ TTF_Font* Renderer::font(const TextStyle& s, int px) {
     const std::string& file = s.bold     ? it->second.bold
                               : s.italic ? it->second.italic
                                          : it->second.regular;
+    make_local(fonts_dir_ / file);
     TTF_Font* f = TTF_OpenFont((fonts_dir_ / file).c_str(), px);
     if (!f)
         std::fprintf(stderr, "stardoor: cannot open font %s: %s\n", file.c_str(), TTF_GetError());

@@ -1,0 +1,355 @@
+// The page's side of the browser build: fetches the program and the cooked files (each once,
+// kept in the page's own cache), schedules frames by the game's rate, hands taps and app events
+// in, and mirrors the store folder to localStorage.
+'use strict';
+
+(() => {
+  const params = new URLSearchParams(location.search);
+  const canvas = document.getElementById('canvas');
+  const loading = document.getElementById('loading');
+  const fill = document.getElementById('fill');
+  const notice = document.getElementById('notice');
+  const stats = { titleMs: null, network: 0, files: 0, prefetchDone: false };
+  const frameMs = [];
+  if (performance.setResourceTimingBufferSize) performance.setResourceTimingBufferSize(5000);
+
+  // ---- Files: the page's cache first, the network once ------------------------------------
+  let list = null;  // files.json: {files: {REL: {size, hash}}, order: [REL...], pages: {...}}
+  let cache = null;
+  const pending = new Map();
+
+  async function openCache() {
+    try {
+      if (self.caches) cache = await caches.open('stardoor');
+    } catch (e) {
+      cache = null;  // not a secure context, or storage refused: the HTTP cache serves
+    }
+  }
+
+  function urlOf(rel) {
+    const f = list && list.files[rel];
+    return f ? `${rel}?v=${f.hash}` : rel;
+  }
+
+  async function fetchBytes(rel) {
+    const url = urlOf(rel);
+    if (cache) {
+      try {
+        const hit = await cache.match(url);
+        if (hit) return new Uint8Array(await hit.arrayBuffer());
+      } catch (e) { /* a broken cache entry is fetched again */ }
+    }
+    const res = await fetch(url);
+    if (!res.ok) throw new Error(`${rel}: ${res.status}`);
+    const body = new Uint8Array(await res.arrayBuffer());
+    stats.network += body.length;
+    stats.files += 1;
+    if (cache) {
+      try {
+        await cache.put(url, new Response(body, { headers: { 'Content-Type': res.headers.get('Content-Type') || '' } }));
+      } catch (e) { /* quota: the next visit fetches it again */ }
+    }
+    return body;
+  }
+
+  // What the page has fetched in the background, where it has no cache to keep it in.
+  const kept = new Map();
+
+  function once(rel) {
+    if (!pending.has(rel)) {
+      const p = fetchBytes(rel).then((bytes) => { fetched.add(rel); progress(); return bytes; });
+      p.catch(() => pending.delete(rel));
+      pending.set(rel, p);
+    }
+    return pending.get(rel);
+  }
+
+  // Which atlas pages the game will read for a manifest: as the program chooses them.
+  function fullSize() {
+    const w = canvas.width, h = canvas.height;
+    return Math.max(w / 960, h / 540) > 1.05;
+  }
+  function pagesOf(rel) {
+    const p = list.pages[rel];
+    if (!p) return [];
+    return fullSize() || !p.half.length ? p.full : p.half;
+  }
+
+  // The file gate: the program waits here (asyncify) until the file is in its file system.
+  async function gate(path) {
+    const rel = path.replace(/^\/data\//, '');
+    if (!list.files[rel]) return;  // not ours: the program finds no file, as on a disk
+    for (const page of pagesOf(rel)) once(page);  // the pages are read next: ask for them now
+    try {
+      const bytes = kept.get(rel) || await once(rel);
+      kept.delete(rel);
+      const dir = path.substring(0, path.lastIndexOf('/'));
+      Module.FS.mkdirTree(dir);
+      Module.FS.writeFile(path, bytes);
+    } catch (e) {
+      console.warn('stardoor:', e.message);  // a missing file is the program's to report
+    }
+  }
+
+  // ---- Progress ----------------------------------------------------------------------------
+  const fetched = new Set();
+  let plan = [];
+  function progress() {
+    let total = 0, done = 0;
+    for (const rel of plan) {
+      const size = (list.files[rel] || {}).size || 0;
+      total += size;
+      if (fetched.has(rel)) done += size;
+    }
+    if (total) fill.style.width = `${((100 * done) / total).toFixed(1)}%`;
+  }
+
+  async function prefetch() {
+    plan = [];
+    for (const rel of list.order) {
+      plan.push(rel);
+      for (const page of pagesOf(rel)) plan.push(page);
+    }
+    progress();
+    let next = 0;
+    const worker = async () => {
+      while (next < plan.length) {
+        const rel = plan[next++];
+        if (pending.has(rel)) continue;
+        try {
+          const bytes = await once(rel);
+          if (!cache) kept.set(rel, bytes);
+        } catch (e) { /* fetched again when the game reads it */ }
+      }
+    };
+    await Promise.all([worker(), worker(), worker()]);
+    stats.prefetchDone = true;
+    loading.classList.add('done');
+  }
+
+  // ---- The store: /store mirrored to localStorage, one key per file --------------------------
+  let storage = null;
+  try {
+    storage = window.localStorage;
+    storage.getItem('KQRD2');
+  } catch (e) {
+    storage = null;  // storage refused: the game plays without keeping its saves
+  }
+  const keyOf = (file) => file.replace('.json', '');  // KQRD2.json.damaged-1 -> KQRD2.damaged-1
+  const fileOf = (key) => key.replace(/^([A-Za-z0-9_]+)/, '$1.json');
+  let seen = new Map();
+
+  function restoreStore() {
+    Module.FS.mkdirTree('/store');
+    if (!storage) return;
+    try {
+      for (let i = 0; i < storage.length; i++) {
+        const key = storage.key(i);
+        if (!/^[A-Za-z0-9_]+(\.damaged-\d+)?$/.test(key)) continue;
+        Module.FS.writeFile(`/store/${fileOf(key)}`, storage.getItem(key));
+      }
+    } catch (e) { /* what cannot be read is no saved game */ }
+    seen = storeNodes();
+  }
+
+  function storeNodes() {
+    const out = new Map();
+    try {
+      const dir = Module.FS.lookupPath('/store').node;
+      for (const [name, node] of Object.entries(dir.contents)) {
+        if (!name.endsWith('.tmp')) out.set(name, { node, stamp: node.timestamp, size: node.usedBytes });
+      }
+    } catch (e) { /* no store folder yet */ }
+    return out;
+  }
+
+  // After each call into the program: a few object look-ups when nothing was written.
+  function syncStore() {
+    const now = storeNodes();
+    for (const [name, n] of now) {
+      const was = seen.get(name);
+      if (was && was.node === n.node && was.stamp === n.stamp && was.size === n.size) continue;
+      if (!storage) continue;
+      try {
+        storage.setItem(keyOf(name), Module.FS.readFile(`/store/${name}`, { encoding: 'utf8' }));
+      } catch (e) { /* quota or private mode: this save lives only as long as the page */ }
+    }
+    for (const name of seen.keys()) {
+      if (now.has(name) || !storage) continue;
+      try { storage.removeItem(keyOf(name)); } catch (e) { /* as above */ }
+    }
+    seen = now;
+  }
+
+  // ---- Calls into the program, one at a time (a call may wait for a file) ------------------
+  let chain = Promise.resolve();
+  function call(name, ret, types, args) {
+    const p = chain.then(() => Module.ccall(name, ret, types, args, { async: true }));
+    chain = p.catch((e) => console.error(e)).then(syncStore);
+    return p;
+  }
+
+  // ---- Frames: a timeout at the game's rate; a hidden page's timers are slowed by the browser
+  let fps = 15, last = 0, timer = 0, stopped = false;
+  function schedule() {
+    clearTimeout(timer);
+    if (stopped) return;
+    const wait = Math.max(0, last + 1000 / Math.max(fps, 0.001) - performance.now());
+    timer = setTimeout(tick, wait);
+  }
+  async function tick() {
+    const now = performance.now();
+    const dt = (now - last) / 1000;
+    last = now;
+    const rate = await call('stardoor_frame', 'number', ['number'], [dt]);
+    frameMs.push(performance.now() - now);
+    if (frameMs.length > 600) frameMs.splice(0, 300);
+    if (rate === 0) {
+      stopped = true;
+      notice.textContent = 'The game has ended. Reload the page to play again.';
+      notice.hidden = false;
+      return;
+    }
+    fps = rate;
+    schedule();
+  }
+  // An app event may change the rate (0.01 in the background): the next frame follows it.
+  async function after(p) {
+    const r = await p;
+    const rate = await call('stardoor_fps', 'number', [], []).catch(() => fps);
+    if (rate && !stopped) { fps = rate; schedule(); }
+    return r;
+  }
+
+  // ---- Input -------------------------------------------------------------------------------
+  function resumeAudio() {
+    const ac = Module.SDL2 && Module.SDL2.audioContext;
+    if (ac && ac.state === 'suspended') ac.resume();
+  }
+  function listen() {
+    canvas.addEventListener('pointerdown', (e) => {
+      if (e.pointerType === 'mouse' && e.button !== 0) return;
+      e.preventDefault();
+      const r = canvas.getBoundingClientRect();
+      call('stardoor_tap', null, ['number', 'number'], [e.clientX - r.left, e.clientY - r.top]);
+    });
+    // Sound may start only inside a gesture that the browser counts as one: the end of a touch.
+    for (const type of ['pointerup', 'touchend', 'click', 'keydown']) {
+      document.addEventListener(type, resumeAudio, true);
+    }
+    // No scrolling, zooming or text selection by touch.
+    const stop = (e) => e.preventDefault();
+    for (const type of ['touchstart', 'touchmove', 'touchend', 'gesturestart', 'dblclick', 'contextmenu']) {
+      document.addEventListener(type, stop, { passive: false });
+    }
+    const resize = () => call('stardoor_resize', null, ['number', 'number'], [innerWidth, innerHeight]);
+    addEventListener('resize', resize);
+    addEventListener('orientationchange', resize);
+    document.addEventListener('visibilitychange', () => {
+      after(call('stardoor_event', null, ['number'], [document.hidden ? 1 : 0]));
+    });
+  }
+
+  function cpuFamily() {
+    if (params.get('cpu')) return params.get('cpu');
+    const p = `${(navigator.userAgentData && navigator.userAgentData.platform) || ''} ${navigator.platform} ${navigator.userAgent}`;
+    return /arm|aarch64|iphone|ipad|android/i.test(p) ? 'ARM' : 'x86_64';
+  }
+
+  // ---- Start -------------------------------------------------------------------------------
+  async function start() {
+    restoreStore();
+    listen();
+    const ok = await call('stardoor_start', 'number', ['string', 'number', 'number', 'string', 'string'],
+      [cpuFamily(), innerWidth, innerHeight, params.get('store_host') || '', params.get('developer_id') || '']);
+    if (!ok) {
+      notice.textContent = 'This browser cannot draw the game (WebGL is off).';
+      notice.hidden = false;
+      return;
+    }
+    stats.titleMs = performance.now();  // since the page began to load
+    loading.classList.add('title');
+    last = performance.now();
+    schedule();
+    prefetch();
+  }
+
+  window.Module = {
+    canvas,
+    stardoorFetch: gate,
+    print: (t) => console.log(t),
+    printErr: (t) => console.warn(t),
+    onRuntimeInitialized: () => { start(); },
+  };
+
+  // For the page's tests: the game's own expectations, and where an object is on the page.
+  window.stardoor = {
+    stats,
+    expect: (line) => call('stardoor_expect', 'string', ['string'], [line]),
+    locate: async (name) => {
+      const at = await call('stardoor_locate', 'string', ['string'], [name]);
+      if (!at) return null;
+      const [x, y] = at.split(' ').map(Number);
+      const r = canvas.getBoundingClientRect();
+      return { x: r.left + x, y: r.top + y };
+    },
+    storeFile: (name) => {
+      try { return Module.FS.readFile(`/store/${name}`, { encoding: 'utf8' }); } catch (e) { return null; }
+    },
+    // Bytes over the network (headers and bodies) before the title and in all, by kind.
+    figures: () => {
+      const kind = (u) => (/\.wasm/.test(u) ? 'wasm' : /\.js/.test(u) ? 'js' : /\/art\//.test(u) ? 'art'
+        : /\/fonts\//.test(u) ? 'fonts' : /\/sounds\//.test(u) ? 'sounds' : 'page');
+      const out = { titleMs: stats.titleMs, before: {}, all: {} };
+      const nav = performance.getEntriesByType('navigation')[0];
+      const add = (t, k, n) => { t[k] = (t[k] || 0) + n; t.total = (t.total || 0) + n; };
+      if (nav) { add(out.before, 'page', nav.transferSize); add(out.all, 'page', nav.transferSize); }
+      for (const r of performance.getEntriesByType('resource')) {
+        if (r.responseEnd <= stats.titleMs) add(out.before, kind(r.name), r.transferSize);
+        add(out.all, kind(r.name), r.transferSize);
+      }
+      return out;
+    },
+    // What the frames cost on the page's thread: the idle ones, and ones made to draw.
+    frameCost: async () => {
+      const idle = frameMs.slice(-150).sort((a, b) => a - b);
+      const drawn = [];
+      for (let i = 0; i < 30; i++) {
+        await call('stardoor_resize', null, ['number', 'number'], [innerWidth, innerHeight]);
+        const t = performance.now();
+        await call('stardoor_frame', 'number', ['number'], [0]);
+        drawn.push(performance.now() - t);
+      }
+      drawn.sort((a, b) => a - b);
+      const med = (v) => v[Math.floor(v.length / 2)] || 0;
+      return { idleMedianMs: med(idle), idleMaxMs: idle[idle.length - 1] || 0, drawnMedianMs: med(drawn),
+        drawnMaxMs: drawn[drawn.length - 1], canvas: [canvas.width, canvas.height],
+        renderer: document.createElement('canvas').getContext('webgl') ? 'webgl' : 'no webgl' };
+    },
+  };
+
+  (async () => {
+    try {
+      await openCache();
+      const res = await fetch('files.json', { cache: 'no-cache' });
+      list = await res.json();
+      const [wasm, glue] = await Promise.all([once('stardoor.wasm'), once('stardoor.js')]);
+      Module.wasmBinary = wasm;
+      const script = document.createElement('script');
+      script.src = URL.createObjectURL(new Blob([glue], { type: 'text/javascript' }));
+      document.body.appendChild(script);
+      // Forget files of earlier builds.
+      if (cache) {
+        const base = new URL('.', location.href).pathname;
+        for (const req of await cache.keys()) {
+          const u = new URL(req.url);
+          const f = list.files[decodeURIComponent(u.pathname.slice(base.length))];
+          if (!f || u.searchParams.get('v') !== f.hash) cache.delete(req);
+        }
+      }
+    } catch (e) {
+      notice.textContent = `The game could not be loaded: ${e.message}`;
+      notice.hidden = false;
+    }
+  })();
+})();

@@ -1,0 +1,244 @@
+#!/usr/bin/env node
+// The browser build in headless Chromium, played with real touch events: a new game saved and
+// continued after a reload, a damaged stored value, a browser that refuses storage, the page
+// going to the background. Exits 77 (skipped) where Chromium or playwright-core is missing.
+// Usage: node tests/web/browser_test.js BUILD_WEB_DIR
+'use strict';
+const { spawn, execFileSync } = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+
+const SKIP = 77;
+const webDir = path.resolve(process.argv[2] || 'build/web');
+const repo = path.resolve(__dirname, '..', '..');
+
+function skip(why) {
+  console.log(`SKIPPED: ${why}`);
+  process.exit(SKIP);
+}
+
+function findChromium() {
+  const set = process.env.STARDOOR_CHROMIUM;
+  if (set) return fs.existsSync(set) ? set : null;
+  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
+    for (const name of ['chromium', 'chromium-browser']) {
+      const p = path.join(dir, name);
+      if (fs.existsSync(p)) return p;
+    }
+  }
+  return null;
+}
+
+let playwright;
+const cache = process.env.STARDOOR_CACHE || path.join(os.homedir(), '.cache', 'stardoor');
+for (const where of ['playwright-core', path.join(cache, 'node', 'node_modules', 'playwright-core')]) {
+  try {
+    playwright = require(where);
+    break;
+  } catch (e) { /* the next place */ }
+}
+if (!playwright) skip(`playwright-core is not installed (./test puts it in ${cache}/node)`);
+const chromiumPath = findChromium();
+if (!chromiumPath) skip('no chromium on PATH (apt-get install chromium, or set STARDOOR_CHROMIUM)');
+if (!fs.existsSync(path.join(webDir, 'stardoor.wasm'))) skip(`${webDir} holds no browser build`);
+
+// ---- The server, on a port of its own --------------------------------------------------------
+function serve() {
+  return new Promise((resolve, reject) => {
+    const child = spawn(process.execPath, [path.join(repo, 'tools', 'web_serve.js'), '--root', webDir, '--port', '0'],
+      { stdio: ['ignore', 'pipe', 'inherit'] });
+    let out = '';
+    child.stdout.on('data', (d) => {
+      out += d;
+      const m = out.match(/http:\/\/127\.0\.0\.1:(\d+)\//);
+      if (m) resolve({ child, url: m[0] });
+    });
+    child.on('exit', (code) => reject(new Error(`server exited with ${code}`)));
+  });
+}
+
+// ---- A fresh browser profile -------------------------------------------------------------------
+const profiles = [];
+async function browser() {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'stardoor-chromium-'));
+  profiles.push(dir);
+  const root = typeof process.getuid === 'function' && process.getuid() === 0;
+  return playwright.chromium.launchPersistentContext(dir, {
+    executablePath: chromiumPath,
+    headless: true,
+    chromiumSandbox: !root,  // the sandbox cannot run as root
+    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync'],
+    hasTouch: true,
+    isMobile: false,
+    viewport: { width: 844, height: 390 },
+    deviceScaleFactor: 2,
+  });
+}
+
+// ---- Steps -----------------------------------------------------------------------------------
+let failures = 0, passed = 0;
+const log = (...a) => console.log(...a);
+
+async function until(page, line, seconds = 20) {
+  const end = Date.now() + seconds * 1000;
+  let last = '';
+  while (Date.now() < end) {
+    last = await page.evaluate((l) => window.stardoor.expect(l), line);
+    if (last === '') return;
+    await page.waitForTimeout(100);
+  }
+  throw new Error(`${line}: ${last}`);
+}
+
+async function holds(page, line) {
+  const got = await page.evaluate((l) => window.stardoor.expect(l), line);
+  if (got !== '') throw new Error(`${line}: ${got}`);
+}
+
+async function touch(page, name) {
+  const at = await page.evaluate((n) => window.stardoor.locate(n), name);
+  if (!at) throw new Error(`no visible object named ${name}`);
+  await page.touchscreen.tap(at.x, at.y);
+}
+
+async function open(page, url) {
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  page.errors = errors;
+  await page.goto(url);
+  await page.waitForFunction(() => window.stardoor && window.stardoor.stats.titleMs !== null, null, { timeout: 60000 });
+  await holds(page, 'expect scene title');
+  await until(page, 'expect ready yes');
+}
+
+async function check(name, fn) {
+  const t0 = Date.now();
+  try {
+    await fn();
+    passed++;
+    log(`ok   ${name} (${((Date.now() - t0) / 1000).toFixed(1)} s)`);
+  } catch (e) {
+    failures++;
+    log(`FAIL ${name}: ${e.message}`);
+  }
+}
+
+const storeText = (page) => page.evaluate(() => window.stardoor.storeFile('KQRD2.json'));
+const stored = (page, key) => page.evaluate((k) => localStorage.getItem(k), key);
+
+(async () => {
+  const { child, url } = await serve();
+  const figures = {};
+  try {
+    await check('a new game, the lever, a reload and CONTINUE GAME', async () => {
+      const ctx = await browser();
+      const page = await ctx.newPage();
+      await open(page, url);
+      figures.first = await page.evaluate(() => window.stardoor.figures());
+      await holds(page, 'expect taps 0');
+      await touch(page, 'title_screen');
+      await until(page, 'expect scene main_screen');
+      // One touch is one tap, never a second one from the mouse events a browser adds.
+      await holds(page, 'expect taps 1');
+      const audio = await page.evaluate(() => (window.Module.SDL2 && window.Module.SDL2.audioContext || {}).state);
+      if (audio && audio !== 'running') throw new Error(`sound after the first tap: ${audio}`);
+      await holds(page, 'expect visible load_game_btn no');
+      if ((await stored(page, 'KQRD2')) !== null) throw new Error('a fresh page holds a saved game');
+      await touch(page, 'new_game_btn');
+      await until(page, 'expect scene scene01');
+      await holds(page, 'expect fps 30');
+      await until(page, 'expect fps 15', 60);  // the intro has ended
+      await touch(page, 'hs_s01_Lever');
+      await until(page, 'expect pickup lever');
+      await touch(page, 'pick_up_panel');
+      await until(page, 'expect panels 0');
+      await holds(page, 'expect inventory lever');
+      await holds(page, 'expect saved_scene scene01');
+      const file = await storeText(page);
+      const key = await stored(page, 'KQRD2');
+      if (key !== file) throw new Error(`localStorage KQRD2 differs from the store file:\n${key}\n${file}`);
+      if (!JSON.parse(key).save_inventory_items_array.includes('lever')) throw new Error('the lever was not saved');
+      if (page.errors.length) throw new Error(`page errors: ${page.errors.join('; ')}`);
+
+      await page.waitForFunction(() => window.stardoor.stats.prefetchDone, null, { timeout: 120000 });
+      figures.all = await page.evaluate(() => window.stardoor.figures());
+      await page.reload();
+      await page.waitForFunction(() => window.stardoor && window.stardoor.stats.titleMs !== null, null, { timeout: 60000 });
+      await until(page, 'expect ready yes');
+      await touch(page, 'title_screen');
+      await until(page, 'expect scene main_screen');
+      await holds(page, 'expect visible load_game_btn yes');
+      await holds(page, 'expect text lg_text CONTINUE GAME');
+      await touch(page, 'load_game_btn');
+      await until(page, 'expect scene scene01');
+      await holds(page, 'expect inventory lever');
+      await holds(page, 'expect bar lever');
+      // The second visit found everything in the page's cache.
+      const again = await page.evaluate(() => window.stardoor.stats.network);
+      if (again !== 0) throw new Error(`the second visit fetched ${again} bytes`);
+      figures.frame = await page.evaluate(() => window.stardoor.frameCost());
+      await ctx.close();
+    });
+
+    await check('a damaged stored value is no saved game and is kept aside', async () => {
+      const ctx = await browser();
+      const page = await ctx.newPage();
+      const broken = '{"save_game_state": "saved", "save_current_sc';
+      await page.goto(`${url}files.json`);
+      await page.evaluate((b) => localStorage.setItem('KQRD2', b), broken);
+      await open(page, `${url}?cpu=ARM`);
+      await touch(page, 'title_screen');
+      await until(page, 'expect scene main_screen');
+      await holds(page, 'expect visible load_game_btn no');
+      await holds(page, 'expect text lg_text ');
+      if ((await stored(page, 'KQRD2')) !== null) throw new Error('the damaged value is still under KQRD2');
+      if ((await stored(page, 'KQRD2.damaged-1')) !== broken) throw new Error('the damaged value was not kept aside');
+      await touch(page, 'new_game_btn');
+      await until(page, 'expect scene scene01');
+      await holds(page, 'expect saved yes');
+      if (JSON.parse(await stored(page, 'KQRD2')).save_current_scene !== 'scene01') throw new Error('no new save');
+      // The page hidden and shown again: the background rule of a phone.
+      const hide = (hidden) => page.evaluate((h) => {
+        Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+        document.dispatchEvent(new Event('visibilitychange'));
+      }, hidden);
+      await hide(true);
+      await until(page, 'expect fps 0.01', 5);
+      await holds(page, 'expect volume 0');
+      await hide(false);
+      await until(page, 'expect fps 15', 5);
+      await holds(page, 'expect volume 1');
+      if (page.errors.length) throw new Error(`page errors: ${page.errors.join('; ')}`);
+      await ctx.close();
+    });
+
+    await check('a browser that refuses storage plays on without saving', async () => {
+      const ctx = await browser();
+      await ctx.addInitScript(() => {
+        Object.defineProperty(window, 'localStorage', {
+          get() { throw new DOMException('storage refused', 'SecurityError'); },
+        });
+      });
+      const page = await ctx.newPage();
+      await open(page, url);
+      await touch(page, 'title_screen');
+      await until(page, 'expect scene main_screen');
+      await touch(page, 'new_game_btn');
+      await until(page, 'expect scene scene01');
+      await holds(page, 'expect saved yes');  // within the page's life
+      if (page.errors.length) throw new Error(`page errors: ${page.errors.join('; ')}`);
+      await ctx.close();
+    });
+  } finally {
+    child.kill();
+    for (const d of profiles) fs.rmSync(d, { recursive: true, force: true });
+  }
+  if (process.env.STARDOOR_WEB_FIGURES) fs.writeFileSync(process.env.STARDOOR_WEB_FIGURES, JSON.stringify(figures, null, 1));
+  console.log(`${passed} passed, ${failures} failed`);
+  process.exit(failures ? 1 : 0);
+})().catch((e) => {
+  console.error(e);
+  process.exit(1);
+});

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds the browser version into build/web (after tools/setup.sh has built the desktop one,
+# whose cooked art it ships): installs emscripten when missing, builds the libraries once into
+# the cache (tools/web_libs.sh), then the program with emcmake in build/web-build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+
+tools/install.sh emscripten xz-utils
+prefix=$(tools/web_libs.sh)
+jobs=$(nproc 2>/dev/null || echo 2)
+if [ ! -f build/web-build/CMakeCache.txt ]; then
+  emcmake cmake -S . -B build/web-build -DCMAKE_BUILD_TYPE=Release \
+    -DSTARDOOR_WEB_LIBS="$prefix" -DSTARDOOR_ASSETS="$PWD/build/assets" \
+    -DSTARDOOR_WEB_OUT="$PWD/build/web" -DSTARDOOR_WERROR="${STARDOOR_WEB_WERROR:-OFF}" >/dev/null
+else
+  cmake build/web-build -DSTARDOOR_WEB_LIBS="$prefix" >/dev/null
+fi
+cmake --build build/web-build -j "$jobs"
