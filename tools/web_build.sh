@@ -12,7 +12,10 @@ jobs=$(nproc 2>/dev/null || echo 2)
 if [ ! -f build/web-build/CMakeCache.txt ]; then
   emcmake cmake -S . -B build/web-build -DCMAKE_BUILD_TYPE=Release \
     -DSTARDOOR_WEB_LIBS="$prefix" -DSTARDOOR_ASSETS="$PWD/build/assets" \
-    -DSTARDOOR_WEB_OUT="$PWD/build/web" -DSTARDOOR_WERROR="${STARDOOR_WEB_WERROR:-OFF}" >/dev/null
+    -DSTARDOOR_WEB_OUT="$PWD/build/web" -DSTARDOOR_WERROR="$([ "${STARDOOR_PRESET:-}" = ci ] && echo ON || echo OFF)" >/dev/null 2>&1 || {
+    echo "configuring the browser build failed: emcmake cmake -S . -B build/web-build" >&2
+    exit 1
+  }
 else
   cmake build/web-build -DSTARDOOR_WEB_LIBS="$prefix" >/dev/null
 fi

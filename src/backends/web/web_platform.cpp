@@ -60,8 +60,9 @@ void WebPlatform::quit() {
 void WebPlatform::update_texture_scale() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    // As in a window: half-size textures where the stage is shown at 1:1 or smaller.
-    texture_scale_ = std::max(w / engine::kStageWidth, h / engine::kStageHeight) > 1.05 ? 2.0 : 1.0;
+    // Half-size textures where the letterboxed stage is shown at 1:1 or smaller: a phone held
+    // upright shows it smaller than its long side suggests.
+    texture_scale_ = std::min(w / engine::kStageWidth, h / engine::kStageHeight) > 1.05 ? 2.0 : 1.0;
 }
 
 WebPlatform::Box WebPlatform::box() const {

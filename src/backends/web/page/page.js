@@ -67,7 +67,7 @@
   // Which atlas pages the game will read for a manifest: as the program chooses them.
   function fullSize() {
     const w = canvas.width, h = canvas.height;
-    return Math.max(w / 960, h / 540) > 1.05;
+    return Math.min(w / 960, h / 540) > 1.05;
   }
   function pagesOf(rel) {
     const p = list.pages[rel];
@@ -183,8 +183,14 @@
 
   // ---- Calls into the program, one at a time (a call may wait for a file) ------------------
   let chain = Promise.resolve();
+  let lastCallMs = 0;  // how long the last call took, waits for files included
   function call(name, ret, types, args) {
-    const p = chain.then(() => Module.ccall(name, ret, types, args, { async: true }));
+    const p = chain.then(async () => {
+      const t = performance.now();
+      const r = await Module.ccall(name, ret, types, args, { async: true });
+      lastCallMs = performance.now() - t;
+      return r;
+    });
     chain = p.catch((e) => console.error(e)).then(syncStore);
     return p;
   }
@@ -202,7 +208,7 @@
     const dt = (now - last) / 1000;
     last = now;
     const rate = await call('stardoor_frame', 'number', ['number'], [dt]);
-    frameMs.push(performance.now() - now);
+    frameMs.push(lastCallMs);
     if (frameMs.length > 600) frameMs.splice(0, 300);
     if (rate === 0) {
       stopped = true;
@@ -316,9 +322,8 @@
       const drawn = [];
       for (let i = 0; i < 30; i++) {
         await call('stardoor_resize', null, ['number', 'number'], [innerWidth, innerHeight]);
-        const t = performance.now();
         await call('stardoor_frame', 'number', ['number'], [0]);
-        drawn.push(performance.now() - t);
+        drawn.push(lastCallMs);
       }
       drawn.sort((a, b) => a - b);
       const med = (v) => v[Math.floor(v.length / 2)] || 0;
