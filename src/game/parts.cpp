@@ -1,5 +1,7 @@
 // Every location and puzzle of the world, made once per game. A new part is one line here.
 #include "game/locations/final_chamber.hpp"
+#include "game/locations/scene06.hpp"
+#include "game/locations/scene07.hpp"
 #include "game/locations/scenes_01_05.hpp"
 #include "game/locations/scenes_06_10.hpp"
 #include "game/locations/shrine.hpp"
@@ -20,6 +22,8 @@ void add(Parts& parts, GameRoot& root) {
 Parts compose_parts(GameRoot& root) {
     Parts parts;
     add<Scenes01To05>(parts, root);
+    add<Scene06>(parts, root);
+    add<Scene07>(parts, root);
     add<Scenes06To10>(parts, root);
     add<Shrine>(parts, root);
     add<FinalChamber>(parts, root);

@@ -1,5 +1,5 @@
-// The underground halls, machine room, mirror room, boat cave and the lake: what their rows
-// leave to code. The machine's guard and the lake are here; the rest comes with their art.
+// The mirror room, boat cave and the lake: what their rows leave to code. The lake is here;
+// the rest comes with their art.
 #pragma once
 
 #include "game/shell/registry.hpp"
@@ -10,8 +10,6 @@ class Scenes06To10 : public Part {
   public:
     explicit Scenes06To10(GameRoot& root);
 
-    // Both indicator lights of the machine room show green.
-    bool machine_ready() const;
     // The mirror lever, once mounted: it turns on and uncovers a book per position.
     void s08_Lever_Interaction(const engine::Tap& tap);
     // Plays the boat's departure once the chain is off.
