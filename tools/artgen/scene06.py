@@ -42,7 +42,7 @@ doc.lg("lintel", 0, 0, 0, 1, [(0, "#c9b38a"), (1, "#6e5f48")], units="bbox")
 doc.lg("slab", 0, 0, 1, 1, [(0, "#9c8862"), (0.5, "#6b5a42"), (1, "#3e342a")], units="bbox")
 doc.lg("bronze", 0, 0, 1, 1, [(0, "#ffd98a"), (0.4, "#c08a3a"), (1, "#6b4420")], units="bbox")
 doc.lg("iron", 0, 0, 1, 1, [(0, "#6a625a"), (1, "#231e1a")], units="bbox")
-doc.lg("rust", 0, 0, 1, 1, [(0, "#c9824a"), (0.5, "#8a4a22"), (1, "#4a2410")], units="bbox")
+doc.lg("keyIron", 0, 0, 1, 1, [(0, "#c8bcaa"), (0.5, "#7a6e60"), (1, "#3a322a")], units="bbox")
 doc.lg("pillar", 0, 0, 1, 0, [(0, "#6e5f48"), (0.3, "#4a4238"), (1, "#1d140c")], units="bbox")
 doc.lg("frameStone", 0, 0, 1, 1, [(0, "#d2bd92"), (0.5, "#9a8763"), (1, "#5a4d3c")], units="bbox")
 doc.lg("gold", 0, 0, 1, 1, [(0, "#fff0c0"), (0.45, "#f2b441"), (1, "#8a5a1e")], units="bbox")
@@ -376,12 +376,19 @@ for name, (px, py) in PANELS.items():
 # ---------------------------------------------------------------- the old iron key on the floor
 k = ['<g id="s06_RustyKey" data-class="S06_RUSTYKEY" transform="translate(%s %s) rotate(-18)">' % (f(KEY[0]), f(KEY[1]))]
 k.append('<ellipse cx="4" cy="7" rx="34" ry="6" fill="#0b0705" fill-opacity="0.4"/>')
-k.append('<path d="M-30 -9A10 10 0 1 0 -30 9A10 10 0 1 0 -30 -9ZM-30 -4A4 4 0 1 1 -30 4A4 4 0 1 1 -30 -4Z" fill="url(#rust)" stroke="%s" stroke-width="2" fill-rule="evenodd"/>' % INK)
-k.append('<path d="M-20 -3H22V3H-20Z" fill="url(#rust)" stroke="%s" stroke-width="2"/>' % INK)
-k.append('<path d="M12 3V13H18V9H22V3Z" fill="url(#rust)" stroke="%s" stroke-width="2" stroke-linejoin="round"/>' % INK)
-k.append('<path d="M-18 -4H-14V4H-18Z" fill="#6a3a1a" stroke="%s" stroke-width="1.2"/>' % INK)
-k.append('<path d="M-36 -6A8 8 0 0 1 -26 -8M-16 -1.5H20" fill="none" stroke="#ffd9a0" stroke-opacity="0.75" stroke-width="1.5" stroke-linecap="round"/>')
-k.append('<circle cx="6" cy="0" r="1.3" fill="#4a2410"/><circle cx="-24" cy="6" r="1.2" fill="#4a2410"/>')
+k.append('<circle cx="-30" cy="0" r="11" fill="url(#keyIron)" stroke="%s" stroke-width="2"/>' % INK)
+# the bow's four round holes around a cross, as on the key's picture in the bar
+for (dx, dy) in ((0, -5), (5, 0), (0, 5), (-5, 0)):
+    k.append('<circle cx="%s" cy="%s" r="2.6" fill="#1d140c"/>' % (f(-30 + dx), f(dy)))
+k.append('<circle cx="-30" cy="0" r="1.8" fill="#8a7a66"/>')
+k.append('<path d="M-19 -3H22V3H-19Z" fill="url(#keyIron)" stroke="%s" stroke-width="2"/>' % INK)
+k.append('<path d="M12 3V13H15V9H18V13H22V3Z" fill="url(#keyIron)" stroke="%s" stroke-width="2" stroke-linejoin="round"/>' % INK)
+k.append('<path d="M-20 -5H-16V5H-20Z" fill="#4a403a" stroke="%s" stroke-width="1.2"/>' % INK)
+# rust patches and the light on its upper edge
+for (x, y, r) in ((-36, -5, 2.6), (-24, 6, 2.2), (2, 0, 2), (16, 8, 1.8)):
+    k.append('<circle cx="%s" cy="%s" r="%s" fill="#a0522a" fill-opacity="0.85"/>' % (f(x), f(y), f(r)))
+k.append('<path d="M-38 -6A10 10 0 0 1 -26 -10M-14 -1.5H20" fill="none" stroke="#fff6e0" stroke-opacity="0.85" stroke-width="1.6" stroke-linecap="round"/>')
+k.append('<path d="M-40 -14l1.6 3.6 3.6 1.6 -3.6 1.6 -1.6 3.6 -1.6 -3.6 -3.6 -1.6 3.6 -1.6Z" fill="#fff6e0"/>')
 k.append('</g>')
 mid.append("".join(k))
 

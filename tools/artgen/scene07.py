@@ -336,11 +336,16 @@ mid.append("".join(cu))
 
 # the gem stone key in the chute tray: an octagonal jewel bow on a brass shank
 x, y = TRAY
-ok = ['<g id="s07_OctKey" data-class="S07_OCTKEY" transform="translate(%s %s) rotate(-8)">' % (f(x), f(y - 6))]
-oct_pts = " ".join("%s,%s" % (f(-16 + 11 * math.cos(math.radians(22.5 + 45 * i))), f(11 * math.sin(math.radians(22.5 + 45 * i)))) for i in range(8))
-ok.append('<polygon points="%s" fill="url(#gem)" stroke="#2a1a0e" stroke-width="2" stroke-linejoin="round"/>' % oct_pts)
-inner = " ".join("%s,%s" % (f(-16 + 5.5 * math.cos(math.radians(22.5 + 45 * i))), f(5.5 * math.sin(math.radians(22.5 + 45 * i)))) for i in range(8))
-ok.append('<polygon points="%s" fill="#e8c8ff" stroke="#4a1a6a" stroke-width="1"/>' % inner)
+ok = ['<g id="s07_OctKey" data-class="S07_OCTKEY" transform="translate(%s %s) rotate(-8) scale(1.15)">' % (f(x + 2), f(y - 7))]
+oct_pts = " ".join("%s,%s" % (f(-16 + 12 * math.cos(math.radians(22.5 + 45 * i))), f(12 * math.sin(math.radians(22.5 + 45 * i)))) for i in range(8))
+ok.append('<polygon points="%s" fill="url(#brass)" stroke="#2a1a0e" stroke-width="2" stroke-linejoin="round"/>' % oct_pts)
+inner = " ".join("%s,%s" % (f(-16 + 8.5 * math.cos(math.radians(22.5 + 45 * i))), f(8.5 * math.sin(math.radians(22.5 + 45 * i)))) for i in range(8))
+ok.append('<polygon points="%s" fill="#6e4418" stroke="#2a1a0e" stroke-width="1"/>' % inner)
+# four gems round a pearl, as on the key's picture in the bar
+for (dx, dy, col) in ((-4.5, -4.5, "#c0392b"), (4.5, -4.5, "#2e86de"), (4.5, 4.5, "#27ae60"), (-4.5, 4.5, "#8e44ad")):
+    ok.append('<rect x="%s" y="%s" width="4.4" height="4.4" transform="rotate(45 %s %s)" fill="%s" stroke="#2a1a0e" stroke-width="0.8"/>' % (
+        f(-16 + dx - 2.2), f(dy - 2.2), f(-16 + dx), f(dy), col))
+ok.append('<circle cx="-16" cy="0" r="2.6" fill="#fff6e0" stroke="#2a1a0e" stroke-width="0.8"/>')
 ok.append('<path d="M-5 -3H24V3H-5Z" fill="url(#brass)" stroke="#2a1a0e" stroke-width="1.8"/>')
 ok.append('<path d="M14 3V10H18V6H21V10H24V3Z" fill="url(#brass)" stroke="#2a1a0e" stroke-width="1.6" stroke-linejoin="round"/>')
 ok.append('<path d="M-22 -6l3 -3M-3 -1.5H22" stroke="#ffffff" stroke-opacity="0.8" stroke-width="1.3" stroke-linecap="round"/>')
