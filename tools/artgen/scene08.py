@@ -51,7 +51,7 @@ doc.lg("beamL", 0, 0, 1, 0, [(0, "#fff6d8", 0.55), (1, "#fff6d8", 0.3)], units="
 doc.lg("beamR", 1, 0, 0, 0, [(0, "#fff6d8", 0.55), (1, "#fff6d8", 0.3)], units="bbox")
 doc.rg("spot", 0.5, 0.5, 0.5, [(0, "#fffbe6", 0.8), (0.5, "#fff1c8", 0.35), (1, "#fff1c8", 0)], units="bbox")
 doc.lg("panelJade", 0, 0, 1, 1, [(0, "#3fa07a"), (0.5, "#1f6b55"), (1, "#0f3b3a")], units="bbox")
-doc.lg("tileDark", 0, 0, 1, 1, [(0, "#3a3226"), (1, "#17130e")], units="bbox")
+doc.lg("tileDark", 0, 0, 1, 1, [(0, "#5a4c36"), (0.5, "#3a3024"), (1, "#1d1710")], units="bbox")
 doc.lg("darkTop", 0, 0, 0, 170, [(0, "#0b0705", 0.7), (1, "#0b0705", 0)])
 doc.lg("darkBottom", 0, 480, 0, 540, [(0, "#0b0705", 0), (1, "#0b0705", 0.5)])
 doc.rg("vign", 400, 260, 560, [(0, "#0b0705", 0), (0.5, "#0b0705", 0.08), (1, "#0b0705", 0.72)])
@@ -139,6 +139,12 @@ def frog(cx, cy, s):
 
 for (x, y) in ((663, 87), (785, 87), (663, 209), (785, 209), (724, 87), (724, 209), (663, 148), (785, 148)):
     P += frog(x, y, 0.8)
+# a faint frog carved in each tile, and a gold frog on the plate below the panel
+for i in range(4):
+    for j in range(4):
+        P += frog(686.5 + j * 25, 110.5 + i * 25, 0.9).replace('fill="#0f3b3a" stroke="#0b1a14"', 'fill="#8c7a5b" fill-opacity="0.35" stroke="none"').replace('stroke="#0f3b3a" stroke-width="2"', 'stroke="#8c7a5b" stroke-opacity="0.35" stroke-width="2"')
+P += '<rect x="704" y="220" width="40" height="16" rx="3" fill="url(#panelJade)" stroke-width="2"/>'
+P += frog(724, 228, 1.1).replace('fill="#0f3b3a"', 'fill="#f2b441"').replace('stroke="#0f3b3a" stroke-width="2"', 'stroke="#f2b441" stroke-width="2"')
 P += '<path d="M660 84H788" stroke="#a8e0c0" stroke-opacity="0.5" stroke-width="1.5"/>'
 P += '</g>'
 doc.add('<ellipse cx="724" cy="222" rx="70" ry="5" fill="#0b0705" fill-opacity="0.35"/>')
@@ -433,5 +439,5 @@ doc.add(hotspot("hs_s08_Table", 626, 430, 174, 70))
 for (name, glass_name, x, c, dk, lt, em) in BOOKS:
     doc.add(hotspot("hs_" + name, x - NICHE_W / 2 - 3, NICHE_Y - NICHE_H / 2 - 8, NICHE_W + 6, NICHE_H + 12))
 doc.add(hotspot("hs_cu_Map", 44, 74, 176, 134))
-doc.add(hotspot("hs_Puzzle11", 654, 78, 140, 140))
+doc.add(hotspot("hs_Puzzle11", 654, 78, 140, 160))
 print(doc.render("assets/art/screens/scene08.svg"))
