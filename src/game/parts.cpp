@@ -1,5 +1,7 @@
 // Every location and puzzle of the world, made once per game. A new part is one line here.
 #include "game/locations/final_chamber.hpp"
+#include "game/locations/scene08.hpp"
+#include "game/locations/scene09.hpp"
 #include "game/locations/scenes_01_05.hpp"
 #include "game/locations/scenes_06_10.hpp"
 #include "game/locations/shrine.hpp"
@@ -21,6 +23,8 @@ Parts compose_parts(GameRoot& root) {
     Parts parts;
     add<Scenes01To05>(parts, root);
     add<Scenes06To10>(parts, root);
+    add<Scene08>(parts, root);
+    add<Scene09>(parts, root);
     add<Shrine>(parts, root);
     add<FinalChamber>(parts, root);
     add<Puzzle01>(parts, root);
