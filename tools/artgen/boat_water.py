@@ -114,7 +114,8 @@ def make(name, zones, holes, y_far, y_near, count, light, dark, seed, glints=30,
 
 # the water of scene09 (see WATER there), kept a little inside its edges
 cave = [(0, 216), (232, 216), (296, 250), (376, 304), (448, 368), (482, 404), (452, 470), (428, 540), (0, 540)]
-cave_holes = [[(0, 440), (60, 446), (104, 470), (150, 496), (150, 540), (0, 540)]]
+cave_holes = [[(0, 440), (60, 446), (104, 470), (150, 496), (150, 540), (0, 540)],
+              [(6, 300), (86, 300), (86, 342), (6, 342)], [(292, 200), (376, 200), (376, 300), (292, 300)]]
 out = make("boatWater", [cave], cave_holes, 218, 540, 56, "#a8dcd8", "#05090c", 102, glints=30,
            bright=(110, 222, 300, 50), out="assets/water/boatWater.svg")
 subprocess.check_call([sys.executable, os.path.join(os.path.dirname(os.path.abspath(__file__)), "hold_water_frames.py"), out])

@@ -84,6 +84,21 @@ refl = "".join('<path d="M%s %sh%s" stroke="#9fd3d0" stroke-opacity="%s" stroke-
                % (f(rng.uniform(10, 260)), f(y), f(rng.uniform(16, 50)), "%.2f" % rng.uniform(0.12, 0.3))
                for y in [rng.uniform(232, 520) for _ in range(14)])
 doc.add(refl)
+# where the water meets the rock: a wet dark band and a thin light edge
+shore = WATER[1:6]
+doc.add('<path d="%s" fill="none" stroke="#0b0706" stroke-width="7" stroke-linecap="round" stroke-linejoin="round"/>' % smooth_open(shore))
+doc.add('<path d="%s" fill="none" stroke="#9fd3d0" stroke-opacity="0.35" stroke-width="1.6" transform="translate(0 5)"/>' % smooth_open(shore))
+# stalagmites rising from the water by the rock, and a rock out in the water
+for (x, w, h) in ((312, 14, 46), (336, 9, 30), (356, 12, 40)):
+    base = 258 + (x - 300) * 0.7
+    doc.add('<path d="M%s %sC%s %s %s %s %s %sC%s %s %s %s %s %sZ" fill="url(#rockMid)" stroke="#0b0706" stroke-width="2"/>' % (
+        x - w, f(base), x - w * 0.4, f(base - h * 0.5), x - 2, f(base - h * 0.9), x, f(base - h), x + 2, f(base - h * 0.9), x + w * 0.4, f(base - h * 0.5), x + w, f(base)))
+    doc.add('<path d="M%s %sC%s %s %s %s %s %s" fill="none" stroke="#a08c68" stroke-opacity="0.4" stroke-width="1.5"/>' % (
+        x - w + 3, f(base - 3), x - w * 0.4, f(base - h * 0.45), x - 3, f(base - h * 0.8), x - 1, f(base - h * 0.95)))
+    doc.add('<ellipse cx="%s" cy="%s" rx="%s" ry="3" fill="none" stroke="#9fd3d0" stroke-opacity="0.4" stroke-width="1.4"/>' % (x, f(base), w + 4))
+doc.add('<path d="M14 334C18 314 34 304 52 306S78 322 80 336Z" fill="url(#rockMid)" stroke="#0b0706" stroke-width="2.2"/>')
+doc.add('<path d="M20 326C26 314 38 310 50 311" fill="none" stroke="#a08c68" stroke-opacity="0.45" stroke-width="1.6"/>')
+doc.add('<path d="M8 337q10 -4 20 0t20 0 20 0 20 0" fill="none" stroke="#9fd3d0" stroke-opacity="0.45" stroke-width="1.4" stroke-linecap="round"/>')
 # the torch on the quay wall, mirrored on the water near the quay
 doc.rg("torchRefl", 430, 420, 90, [(0, "#f2b441", 0.28), (1, "#f2b441", 0)], transform="translate(430 420) scale(0.6 1) translate(-430 -420)")
 doc.add('<ellipse cx="430" cy="420" rx="54" ry="90" fill="url(#torchRefl)"/>')
