@@ -92,6 +92,29 @@ doc.add(blocks(rng, 0, 0, 800, 430, 40, 60, 110, ["url(#sA)", "url(#sB)", "url(#
 doc.add(cracks(rng, 10, 40, 790, 400, 10))
 doc.add('<rect x="0" y="420" width="800" height="12" fill="#5a4d3c" stroke="#1d140c" stroke-width="2"/>')
 doc.add('<path d="M0 421H800" stroke="#c9b38a" stroke-opacity="0.4" stroke-width="1.5"/>')
+# damp streaks, moss in the joints and roots that found their way through the vault
+drng = random.Random(81)
+streaks = []
+for _ in range(14):
+    x = drng.uniform(10, 790)
+    y = drng.uniform(20, 160)
+    streaks.append('<path d="M%s %sc2 20 -3 40 1 %s" stroke="#2a2118" stroke-opacity="0.32" stroke-width="%s" fill="none" stroke-linecap="round"/>'
+                   % (f(x), f(y), f(drng.uniform(40, 120)), f(drng.uniform(3, 8))))
+doc.add("".join(streaks))
+moss = []
+for _ in range(26):
+    x = drng.uniform(0, 800)
+    y = drng.choice([40, 80, 120, 160, 200, 240, 280, 320, 360, 400]) + drng.uniform(-2, 2)
+    moss.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s"/>' % (f(x), f(y), f(drng.uniform(4, 10)), f(drng.uniform(1.5, 3))))
+doc.add('<g fill="#3f6b45" fill-opacity="0.55">%s</g>' % "".join(moss))
+for (x0, length) in ((262, 120), (290, 70), (500, 96), (530, 140)):
+    pp = [(x0, -2)]
+    for k in range(6):
+        pp.append((pp[-1][0] + drng.uniform(-7, 7), pp[-1][1] + length / 6.0))
+    doc.add('<path d="%s" fill="none" stroke="#1d140c" stroke-width="5" stroke-linecap="round"/>' % smooth_open(pp))
+    doc.add('<path d="%s" fill="none" stroke="#6b4a2e" stroke-width="2.4" stroke-linecap="round"/>' % smooth_open(pp))
+    for (px, py) in pp[2::2]:
+        doc.add(leaf(px, py, 13, 5, drng.choice([20, 160, 60, 120]), "#2f6b4a", "#0f2a22", 1.2))
 # two light wells in the ceiling; their shafts fall onto the mirrors
 for (x0, x1, mx) in ((170, 222, 262), (566, 614, 622)):
     doc.add('<path d="M%s 0H%sL%s 200H%sZ" fill="url(#shaft)"/>' % (x0, x1, mx + 30, mx - 30))
@@ -165,6 +188,10 @@ doc.add('<path d="M250 448H560L600 520H210Z" fill="#6a2a1e" stroke="#2a1a0e" str
 doc.add('<path d="M262 456H548L578 512H232Z" fill="none" stroke="#f2b441" stroke-opacity="0.7" stroke-width="2"/>')
 doc.add('<path d="M330 484L405 466 480 484 405 502Z" fill="none" stroke="#f2b441" stroke-opacity="0.6" stroke-width="2"/>')
 doc.add('<path d="%s" fill="#f2b441" fill-opacity="0.55" transform="translate(405 484) scale(1 0.45) translate(-405 -484)"/>' % star_path(405, 484, 14, 6))
+# loose pages fallen from the shelves
+for (px, py, a) in ((586, 448, -14), (602, 456, 18), (226, 452, 8)):
+    doc.add('<g transform="translate(%s %s) rotate(%s) scale(1 0.5)"><rect x="-11" y="-14" width="22" height="28" fill="url(#parch)" fill-opacity="0.8" stroke="#2a1a0e" stroke-width="1.4"/>'
+            '<path d="M-7 -8h14M-7 -3h14M-7 2h10" stroke="#6e5f48" stroke-opacity="0.6" stroke-width="1.2"/></g>' % (px, py, a))
 
 # ================================================================ middle plane: the bookcase
 # the rod from the lever box to the right mirror runs behind the bookcase
@@ -173,6 +200,13 @@ doc.add('<path d="M318 426V70H582V426Z" fill="url(#woodD)" stroke="#2a1a0e" stro
 doc.add('<path d="M306 74H594V56H306Z" fill="url(#woodTop)" stroke="#2a1a0e" stroke-width="3"/>')
 doc.add('<path d="M308 57H592" stroke="#f0c890" stroke-opacity="0.6" stroke-width="1.5"/>')
 doc.add('<path d="M330 84H570V414H330Z" fill="#2a1a0e"/>')
+# the crest on the bookcase: a gold star in a carved medallion, finials at the corners
+doc.add('<path d="M392 56C400 30 500 30 508 56Z" fill="url(#woodTop)" stroke="#2a1a0e" stroke-width="2.5"/>')
+doc.add('<circle cx="450" cy="44" r="13" fill="url(#woodD)" stroke="#2a1a0e" stroke-width="2"/>')
+doc.add('<path d="%s" fill="url(#gold)" stroke="#2a1a0e" stroke-width="1.5"/>' % star_path(450, 45, 9, 3.8))
+for fx in (312, 588):
+    doc.add('<path d="M%s 56v-8a6 6 0 0 1 12 0v8Z" fill="url(#woodTop)" stroke="#2a1a0e" stroke-width="2"/>' % (fx - 6))
+    doc.add('<circle cx="%s" cy="40" r="5" fill="url(#brass)" stroke="#2a1a0e" stroke-width="1.8"/>' % fx)
 for y in (150, 262, 340):
     doc.add('<path d="M330 %sH570V%sH330Z" fill="url(#woodTop)" stroke="#2a1a0e" stroke-width="2"/>' % (y - 8, y))
     doc.add('<path d="M331 %sH569" stroke="#f0c890" stroke-opacity="0.5" stroke-width="1.2"/>' % (y - 7))
