@@ -240,6 +240,11 @@ def chain_to_post():
         f(lx), f(ly + 4), f(lx), f(ly + 4), sw(2))
     s += '<path d="M%s %sh12" stroke="#e0a070" stroke-opacity="0.6" stroke-width="%s"/>' % (f(lx - 6), f(ly + 1), sw(1.4))
     s += '</g>'
+    # the torch catches the lock: a glint on its shackle
+    gx, gy, r = lx - 4, ly - 5, 3.2
+    s += ('<path d="M%s %sl%s %s %s %s %s %s %s %s %s %s %s %s %s %sZ" fill="#fff1c8" fill-opacity="0.9"/>'
+          % (f(gx), f(gy - r), f(r * 0.25), f(r * 0.75), f(r * 0.75), f(r * 0.25), f(-r * 0.75), f(r * 0.25),
+             f(-r * 0.25), f(r * 0.75), f(-r * 0.25), f(-r * 0.75), f(-r * 0.75), f(-r * 0.25), f(r * 0.75), f(-r * 0.25)))
     return s
 
 
