@@ -9,6 +9,7 @@ the same 40-unit steps. The marks beside each tube stand at the six heights 312 
 0 .. 5 dots, the number of steps up from the rest. The tap areas hs_p09_P1..6 cover the columns
 and do not move."""
 
+import math
 import random
 
 from puzzle_kit import INK, INK2, Doc, bar_strip, bolt, f, motes, rect_path, stone_blocks, torch_flame, vignette
@@ -36,7 +37,6 @@ def gauge(doc, cx, cy, r, key, needle_deg):
     face = doc.rg(key + "GFace", cx - r * 0.2, cy - r * 0.3, r, [(0, "#fff6e0"), (1, "#c9b38a")])
     doc.add('<circle cx="%s" cy="%s" r="%s" fill="%s" stroke="%s" stroke-width="2.5"/>' % (f(cx), f(cy), f(r), rim, INK))
     doc.add('<circle cx="%s" cy="%s" r="%s" fill="%s" stroke="%s" stroke-width="1.5"/>' % (f(cx), f(cy), f(r * 0.8), face, INK))
-    import math
     t = []
     for k in range(9):
         a = math.radians(-210 + k * 30)
