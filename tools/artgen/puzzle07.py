@@ -250,6 +250,7 @@ def main():
     rng = random.Random(707)
     doc = Doc("Niche of 25 turning tiles: the temple at sunrise")
     backdrop(doc, rng)
+    bar_strip(doc)  # under everything: nothing unnamed may lie over the pieces
     picture(doc, random.Random(7070))
     tiles(doc)
     seams(doc)
@@ -258,7 +259,6 @@ def main():
     motes(doc, fg, 30, (0, 60, 800, 420), rmax=1.5)
     vignette(doc, 0.55)
     doc.add('</g>')
-    bar_strip(doc)
     print(doc.render("puzzle07"))
 
 

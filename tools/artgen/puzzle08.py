@@ -228,12 +228,12 @@ def main():
     rng = random.Random(808)
     doc = Doc("Gem frames of the lake gate")
     backdrop(doc, rng)
+    bar_strip(doc)  # under everything: nothing unnamed may lie over the pieces
     doc.d('<clipPath id="p08Own"><rect x="%d" y="%d" width="%d" height="%d"/></clipPath>' % (-HALF, -HALF, 2 * HALF, 2 * HALF))
     doc.d('<clipPath id="p08Clip"><rect x="%d" y="%d" width="%d" height="%d"/></clipPath>' % (-74, -74, 148, 148))
     for k in range(1, 5):
         frame(doc, k)
     foreground(doc, random.Random(8080))
-    bar_strip(doc)
     print(doc.render("puzzle08"))
 
 

@@ -177,6 +177,7 @@ def main():
     rng = random.Random(909)
     doc = Doc("Pressure gauge with six plungers")
     backdrop(doc, rng)
+    bar_strip(doc)  # under everything: nothing unnamed may lie over the pieces
     for k in range(1, 7):
         level(doc, k)
     for k in range(1, 7):
@@ -188,7 +189,6 @@ def main():
     vignette(doc, 0.5)
     doc.add('</g>')
     hotspots(doc)
-    bar_strip(doc)
     print(doc.render("puzzle09"))
 
 

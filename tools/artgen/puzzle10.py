@@ -147,6 +147,7 @@ def main():
     doc = Doc("Control console with five buttons and a light")
     emblem_defs(doc, "bd")
     backdrop(doc, rng)
+    bar_strip(doc)  # under everything: nothing unnamed may lie over the pieces
     # the unlit lamp glass in the socket, seen while the light is hidden
     doc.add('<circle cx="400" cy="170" r="30" fill="#3a3430" stroke="%s" stroke-width="2"/>' % INK)
     doc.add('<path d="M378 162A24 24 0 0 1 392 148" fill="none" stroke="#fff" stroke-opacity="0.25" stroke-width="3" stroke-linecap="round"/>')
@@ -156,7 +157,6 @@ def main():
     light_shafts(doc, [(180, 80, 300, 120)], color="#9fc8e8", alpha=0.08)
     vignette(doc, 0.6)
     doc.add('</g>')
-    bar_strip(doc)
     print(doc.render("puzzle10"))
 
 
