@@ -5,7 +5,10 @@
 #include "game/locations/scenes_01_05.hpp"
 #include "game/locations/scenes_06_10.hpp"
 #include "game/locations/shrine.hpp"
+#include "game/puzzles/button_order.hpp"
 #include "game/puzzles/picture_swap.hpp"
+#include "game/puzzles/plungers.hpp"
+#include "game/puzzles/rotating_tiles.hpp"
 #include "game/puzzles/star_door.hpp"
 #include "game/puzzles/stone_sequence.hpp"
 #include "game/shell/registry.hpp"
@@ -29,6 +32,9 @@ Parts compose_parts(GameRoot& root) {
     add<FinalChamber>(parts, root);
     add<Puzzle01>(parts, root);
     add<Puzzle06>(parts, root);
+    add<RotatingTiles>(parts, root);
+    add<Puzzle09>(parts, root);
+    add<Puzzle10>(parts, root);
     add<Puzzle15>(parts, root);
     return parts;
 }
