@@ -1,4 +1,5 @@
 // Every location and puzzle of the world, made once per game. A new part is one line here.
+#include "game/locations/ending.hpp"
 #include "game/locations/final_chamber.hpp"
 #include "game/locations/scenes_01_05.hpp"
 #include "game/locations/scenes_06_10.hpp"
@@ -23,6 +24,7 @@ Parts compose_parts(GameRoot& root) {
     add<Scenes06To10>(parts, root);
     add<Shrine>(parts, root);
     add<FinalChamber>(parts, root);
+    add<Ending>(parts, root);
     add<Puzzle01>(parts, root);
     add<Puzzle06>(parts, root);
     add<Puzzle15>(parts, root);
