@@ -55,7 +55,8 @@ TEST(Ending, CreditsComeToRestAtExactlyMinus1980FromAnyPlacedPosition) {
             h.root.show_screen("end");
             h.credits().set_x(c.placed);
             h.frames(kFadeFrames - 1 + c.frames_to_rest - 1);
-            EXPECT_LT(h.credits().x(), -1980 + 5) << "one frame before rest, placed at " << c.placed;
+            EXPECT_LT(h.credits().x(), -1980 + 5)
+                << "one frame before rest, placed at " << c.placed;
             EXPECT_NE(h.credits().x(), -1980) << "placed at " << c.placed;
         }
         g.frames(30);

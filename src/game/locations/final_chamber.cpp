@@ -47,8 +47,9 @@ void FinalChamber::s12_ask_question(const engine::Tap& tap) {
     auto& panel = root_.screen().find("s12_Question");
     panel.as_clip().text("dialogue").set_text(std::string(q->text));
     // A slide-in begun on an earlier visit must not arm the symbols of a later one.
-    s12_QIntween = engine::tween(panel.shared_from_this(), 1, {{Prop::Y, 10, -150.0}},
-                                 Ease::CubicOut, root_.in_this_visit([this] { s12_addListeners(); }));
+    s12_QIntween =
+        engine::tween(panel.shared_from_this(), 1, {{Prop::Y, 10, -150.0}}, Ease::CubicOut,
+                      root_.in_this_visit([this] { s12_addListeners(); }));
     root_.app().tweens().run(s12_QIntween);
 }
 

@@ -28,8 +28,9 @@ inline constexpr std::array<LionQuestion, 5> kLionQuestions{{
     {"solved2", "You are doing well!\n How many kings were known as the Protectors Of The Realm?",
      "xv2", "solved3", 4},
     {"solved3", "How old was Emperor Markshnun when the War commenced?", "xc4", "solved4", 5},
-    {"solved4", "This is your final question!\n How many years have passed since the Epic War ended? ",
-     "cmlx", "solved", 0},
+    {"solved4",
+     "This is your final question!\n How many years have passed since the Epic War ended? ", "cmlx",
+     "solved", 0},
 }};
 
 class FinalChamber : public Part {

@@ -18,8 +18,8 @@ Shrine::Shrine(GameRoot& root) : Part(root) {
 void Shrine::initialise_scene11() {
     auto& s = root_.screen();
     // Absolute positions: the boat glides in on every entry, also once the shrine is open.
-    s11_boatTween = engine::tween(s.find("s11_Boat").shared_from_this(), 3,
-                                  {{Prop::X, 0, -250.0}}, Ease::CubicOut);
+    s11_boatTween = engine::tween(s.find("s11_Boat").shared_from_this(), 3, {{Prop::X, 0, -250.0}},
+                                  Ease::CubicOut);
     root_.app().tweens().run(s11_boatTween);
     for (const auto& t : s11_success_array) s.clip(t.shield).goto_frame(1);
     if (root_.puzzle_state("p12") == "access") s11_addListeners();
