@@ -41,11 +41,11 @@ doc.lg("tablet", 0, 0, 1, 1, [(0, "#5a4d3c"), (1, "#2e261d")], units="bbox")
 doc.lg("pillar", 0, 0, 1, 0, [(0, "#fff0c0"), (0.3, "#d8c08a"), (1, "#6e5f48")], units="bbox")
 doc.lg("darkTop", 0, 0, 0, 160, [(0, "#2a1a0e", 0.6), (1, "#2a1a0e", 0)])
 doc.rg("vign", 400, 280, 560, [(0, "#1d140c", 0), (0.5, "#1d140c", 0.08), (1, "#1d140c", 0.7)])
-doc.lg("dustA", 0, 0, 1, 1, [(0, "#8a7a60"), (0.5, "#6e5e46"), (1, "#4a3c2a")], units="bbox")
+doc.lg("dustA", 0, 0, 1, 1, [(0, "#9a8058"), (0.5, "#6e5634"), (1, "#4a3820")], units="bbox")
 doc.lg("mane", 0, 0, 1, 1, [(0, "#ffe7a8"), (0.45, "#d49a36"), (1, "#7a4e18")], units="bbox")
 doc.lg("face", 0, 0, 1, 1, [(0, "#fff0c0"), (0.5, "#f2b441"), (1, "#a06a1a")], units="bbox")
-doc.rg("gemLit", 0.4, 0.35, 0.7, [(0, "#fff6d8"), (0.4, "#ff8a6a"), (1, "#c0392b")], units="bbox")
-doc.rg("gemGlow", 0.5, 0.5, 0.5, [(0, "#ffd98a", 0.8), (0.4, "#f2b441", 0.3), (1, "#f2b441", 0)], units="bbox")
+doc.rg("gemLit", 0.4, 0.35, 0.7, [(0, "#ffffff"), (0.35, "#ffe7a8"), (0.75, "#f2b441"), (1, "#c07a1a")], units="bbox")
+doc.rg("gemGlow", 0.5, 0.5, 0.5, [(0, "#fffbe8", 0.95), (0.35, "#ffd98a", 0.55), (1, "#f2b441", 0)], units="bbox")
 doc.rg("lionHalo", 0.5, 0.5, 0.5, [(0, "#fff1c8", 0.6), (0.5, "#ffd98a", 0.2), (1, "#ffd98a", 0)], units="bbox")
 doc.lg("parch", 0, 0, 0, 1, [(0, "#fbf0d0"), (0.6, "#f0dcaa"), (1, "#d8bf84")], units="bbox")
 doc.lg("shaft", 0, 0, 1, 1, [(0, "#fff6d8", 0.2), (1, "#fff6d8", 0)], units="bbox")
@@ -139,6 +139,9 @@ W.append('<path d="%s" fill="url(#gold)" stroke="%s" stroke-width="2"/>' % (star
 W.append('<rect x="26" y="150" width="172" height="232" rx="8" fill="url(#gold)" stroke="%s" stroke-width="3"/>' % O)
 W.append('<rect x="38" y="162" width="148" height="208" rx="5" fill="#8c7a5b" stroke="%s" stroke-width="2"/>' % O)
 W.append('<path d="M40 164H184" stroke="#2a1a0e" stroke-opacity="0.4" stroke-width="3"/>')
+W.append('<circle cx="112" cy="256" r="56" fill="none" stroke="#6e5f48" stroke-width="3"/>')
+W.append('<path d="%s" fill="none" stroke="#6e5f48" stroke-width="3" stroke-linejoin="round"/>' % star_path(112, 258, 40, 16))
+W.append('<path d="M70 220A56 56 0 0 1 150 214" fill="none" stroke="#c9b38a" stroke-opacity="0.6" stroke-width="1.5"/>')
 for i in range(4):
     W.append('<circle cx="%s" cy="346" r="11" fill="#3a2a18" stroke="%s" stroke-width="2"/>' % (64 + i * 32, O))
 # the numeral tablet: a gold frame with ten dark sockets
@@ -220,11 +223,12 @@ def lion():
         for i in range(4):
             gx, gy = 64 + i * 32 - LION[0], 346 - LION[1]
             if i < k:
-                s += '<circle cx="%s" cy="%s" r="16" fill="url(#gemGlow)"/>' % (gx, gy)
-                s += '<path d="%s" fill="url(#gemLit)" stroke="%s" stroke-width="1.6"/>' % (star_path(gx, gy, 10, 4.2), O)
-                s += '<circle cx="%s" cy="%s" r="1.6" fill="#ffffff"/>' % (gx - 2, gy - 3)
+                s += '<circle cx="%s" cy="%s" r="22" fill="url(#gemGlow)"/>' % (gx, gy)
+                s += '<path d="%s" fill="url(#gemLit)" stroke="%s" stroke-width="1.6"/>' % (star_path(gx, gy, 12, 5), O)
+                s += '<circle cx="%s" cy="%s" r="1.8" fill="#ffffff"/>' % (gx - 2, gy - 3)
             else:
-                s += '<path d="%s" fill="#6e5434" stroke="%s" stroke-width="1.4"/>' % (star_path(gx, gy, 8, 3.4), O)
+                # an empty socket: only the carved outline of its star
+                s += '<path d="%s" fill="none" stroke="#6e5434" stroke-width="1.4"/>' % star_path(gx, gy, 8, 3.4)
         s += '</g>'
     s += '</g>'
     return s
