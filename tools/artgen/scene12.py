@@ -307,6 +307,18 @@ for (x, ln) in ((150, 70), (650, 90)):
     L.append(glow(doc, "gc%d" % x, x, ln, 90, "#f2b441", 0.45))
 L.append('<rect x="0" y="0" width="800" height="540" fill="url(#vign)"/>')
 L.append('<rect x="0" y="0" width="800" height="540" fill="#f2a030" fill-opacity="0.08"/>')
+# two tall golden braziers in the near corners
+for bx in (70, 752):
+    L.append(glow(doc, "fb%d" % bx, bx, 450, 110, "#f2b441", 0.5))
+    L.append('<g stroke="%s" stroke-width="2.5" stroke-linejoin="round">' % O)
+    L.append('<path d="M%s 540L%s 488M%s 540L%s 488M%s 540V488" fill="none" stroke-width="5"/>' % (bx - 34, bx - 14, bx + 34, bx + 14, bx))
+    L.append('<path d="M%s 540L%s 488M%s 540L%s 488" fill="none" stroke="#f2b441" stroke-width="2"/>' % (bx - 34, bx - 14, bx + 34, bx + 14))
+    L.append('<path d="M%s 462H%sC%s 482 %s 492 %s 492H%sC%s 492 %s 482 %s 462Z" fill="url(#gold)"/>' % (
+        bx - 44, bx + 44, bx + 40, bx + 24, bx + 14, bx - 14, bx - 24, bx - 40, bx - 44))
+    L.append('<path d="M%s 462H%s" stroke-width="4"/><path d="M%s 464H%s" stroke="#fff6d8" stroke-opacity="0.7" stroke-width="1.5"/>' % (
+        bx - 46, bx + 46, bx - 40, bx + 40))
+    L.append('</g>')
+    L.append(flame(bx - 14, 462, 0.7) + flame(bx + 12, 462, 0.6) + flame(bx, 464, 1.05))
 L.append('<path d="M0 0H20V540H0Z" fill="url(#pillar)" stroke="%s" stroke-width="2"/>' % O)
 L.append('<path d="M782 0H800V540H782Z" fill="#5a4424" stroke="%s" stroke-width="2"/>' % O)
 L.append('</g>')
