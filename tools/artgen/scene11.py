@@ -217,6 +217,8 @@ for i, (cx, cy) in enumerate(SHIELDS):
     doc.add(s)
 
 # braziers either side of the door (the shrine's cold blue fire)
+# (their glow spreads over the shields' lower tips, so they take no taps)
+doc.add('<g pointer-events="none">')
 for bx in (470, 650):
     doc.add(glow(doc, "blueGlow%d" % bx, bx, 340, 80, "#9fd3f0", 0.45))
     doc.add('<path d="M%s 392l4 -26h20l4 26Z" fill="url(#bronze)" stroke="#2a1a0e" stroke-width="2"/>' % (bx - 14))
@@ -224,6 +226,7 @@ for bx in (470, 650):
     doc.add('<g transform="translate(%s 361) scale(0.8)"><path d="M0 0C-12 -4 -14 -18 -8 -28C-5 -34 -2 -38 0 -46C3 -37 9 -32 11 -24C14 -14 10 -3 0 0Z" '
             'fill="#7fc8f0" stroke="#1b2440" stroke-width="1.5"/>'
             '<path d="M0 -2C-6 -4 -7 -12 -4 -18C-2 -22 0 -26 1 -30C3 -24 6 -20 6 -14C7 -8 5 -3 0 -2Z" fill="#eaf8ff"/></g>' % bx)
+doc.add('</g>')
 
 # ------------------------------------------------------------------ the headless statue on its pedestal
 X = STATUE
