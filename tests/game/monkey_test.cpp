@@ -143,7 +143,8 @@ class Monkey {
             const std::size_t held = root_.inventory_items_array->size();
             if (!asked.empty() && u() < 0.4) {
                 const std::string want = pick(asked);
-                for (std::size_t i = 0; i < held && root_.bar_frame_label() != want; ++i)
+                for (std::size_t i = 0;
+                     i < held && root_.bar().inventory_icon->current_label() != want; ++i)
                     tap("hs_InvScrollUp");
             } else {
                 const int scrolls = static_cast<int>(u() * held);

@@ -486,6 +486,7 @@ for i in range(len(rects)):
     assert rects[i][2] <= 800, i
 
 # ---------------------------------------------------------------- write
+bar_strip(doc)  # beside the play area, under the bar
 doc.add("<g>%s</g>" % "".join(bg))
 doc.body.extend(doors)
 doc.add('<g pointer-events="none">%s</g>' % "".join(over))
@@ -493,6 +494,5 @@ doc.body.extend(mid)
 doc.add('<g pointer-events="none">%s</g>' % "".join(light))
 doc.body.extend(lamps)
 doc.add('<g pointer-events="none">%s</g>' % "".join(fg))
-bar_strip(doc)
 doc.body.extend(hs)
 print("wrote", doc.render("assets/art/screens/scene06.svg"))

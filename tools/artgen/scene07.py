@@ -382,9 +382,9 @@ for i in range(len(rects)):
         assert a[2] <= b[0] or b[2] <= a[0] or a[3] <= b[1] or b[3] <= a[1], (i, j)
     assert rects[i][2] <= 800, i
 
+bar_strip(doc)  # beside the play area, under the bar
 doc.add("<g>%s</g>" % "".join(bg))
 doc.body.extend(mid)
 doc.add('<g pointer-events="none">%s</g>' % "".join(fg))
-bar_strip(doc)
 doc.body.extend(hs)
 print("wrote", doc.render("assets/art/screens/scene07.svg"))
