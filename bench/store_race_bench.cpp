@@ -63,8 +63,8 @@ void BM_StoreTwoCopiesSaving(benchmark::State& state) {
         if (a == 0) keep_saving(dir, "scene02", 5);
         const pid_t b = fork();
         if (b == 0) keep_saving(dir, "scene03", 60);
-        const auto end = std::chrono::steady_clock::now() +
-                         std::chrono::duration<double>(seconds_to_run());
+        const auto end =
+            std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds_to_run());
         while (std::chrono::steady_clock::now() < end) {
             ++samples;
             if (!whole_save(dir / "KQRD2.json")) ++bad;
