@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <random>
 
 #include <nlohmann/json.hpp>
 
@@ -107,13 +106,16 @@ void remove_stale_temps(const fs::path& file) {
     }
 }
 
-// Made new (O_EXCL, never through a link) under a name no other write uses.
+// Made new (O_EXCL, never through a link) under a name no other write uses: the process id
+// parts copies on one machine, the clock copies on machines sharing a folder, and a name
+// taken all the same only costs another try.
 int create_temp(const fs::path& file, fs::path& tmp) {
-    static std::random_device rd;
+    static unsigned writes = 0;
     for (int attempt = 0; attempt < 16; ++attempt) {
-        char suffix[40];
-        std::snprintf(suffix, sizeof suffix, ".tmp-%ld-%08x", static_cast<long>(::getpid()),
-                      static_cast<unsigned>(rd()));
+        const auto ns = std::chrono::steady_clock::now().time_since_epoch().count();
+        char suffix[64];
+        std::snprintf(suffix, sizeof suffix, ".tmp-%ld-%u-%08x", static_cast<long>(::getpid()),
+                      ++writes, static_cast<unsigned>(ns));
         tmp = file;
         tmp += suffix;
         const int fd =
