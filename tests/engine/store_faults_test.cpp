@@ -222,6 +222,7 @@ TEST_F(StoreFaults, AStoreThatCannotBeReadIsKeptAsideAndNeverWrittenOver) {
         const ChildEnd end = in_child([&] { return open_then_save(dir); }, dir, true);
         fs::permissions(dir, fs::perms::owner_all);
         ASSERT_TRUE(end.finished && end.exited) << c.what;
+        if (end.code >= 90) GTEST_SKIP() << "root cannot become an ordinary user here";
         EXPECT_EQ(end.code, c.code) << c.what;
         EXPECT_EQ(fs::exists(aside()) && read_file(aside()) == old, c.kept_aside) << c.what;
         EXPECT_EQ(read_file(file()) == old, c.still_in_place) << c.what;
