@@ -83,6 +83,12 @@ BENCHMARK(BM_StoreTwoCopiesSaving)->Iterations(1)->Unit(benchmark::kSecond)->Use
 
 void BM_StoreKilledWhileSaving(benchmark::State& state) {
     const fs::path dir = make_temp_dir();
+    {
+        // A save on disk from the start: every later read must find a whole one.
+        engine::Store first = engine::Store::open(dir, "KQRD2");
+        first.set("save_current_scene", std::string("scene01"));
+        first.flush();
+    }
     std::mt19937 rng(20261223);
     std::uniform_int_distribution<int> wait_us(0, 20000);
     double kills = 0, bad = 0, left = 0;
