@@ -55,6 +55,7 @@ doc.rg("pool", 420, 490, 130, [(0, "#fff1c8", 0.3), (1, "#fff1c8", 0)],
        transform="translate(420 490) scale(1 0.3) translate(-420 -490)")
 doc.rg("cornerDark", 0.5, 0.45, 0.5, [(0, "#07040a", 0.86), (0.55, "#07040a", 0.72), (1, "#07040a", 0)], units="bbox")
 doc.rg("lampWarm", 0.5, 0.5, 0.5, [(0, "#ffd98a", 0.3), (0.4, "#f2b441", 0.12), (1, "#f2b441", 0)], units="bbox")
+doc.lg("p07Sky", 0, 0, 0, 1, [(0, "#1b2440"), (0.3, "#5a4a80"), (0.5, "#e8a0a0"), (0.62, "#f2b441"), (1, "#f2b441")], units="bbox")
 PASS_LIGHT = {"wave": ("#7fd0d0", "#1f6b55"), "eye": ("#e0e4f4", "#5a6a90"), "gear": ("#ffc060", "#a0401a")}
 for kind, (hi, lo) in PASS_LIGHT.items():
     doc.rg("pl_" + kind, 0.5, 0.55, 0.6, [(0, hi, 0.95), (0.35, lo, 0.7), (1, "#0b0705", 0)], units="bbox")
@@ -326,22 +327,40 @@ P07_TURNS = [1, 3, 0, 2, 1, 2, 0, 3, 1, 3, 3, 1, 2, 0, 2, 0, 2, 1, 3, 1, 2, 3, 1
 
 
 def p07_picture(c):
-    """A clear little picture: a temple on a hill under the sun, sun on the upper left."""
+    """The rotating tiles' picture in small: a stepped temple before the rising sun, palms on
+    either side, the lake below, the moon in the night sky at the upper left."""
     w = 5 * c
-    s = ['<rect x="%s" y="%s" width="%s" height="%s" fill="#3d5a80"/>' % (f(-w / 2), f(-w / 2), f(w), f(w))]
-    s.append('<rect x="%s" y="%s" width="%s" height="%s" fill="#7fa8c8"/>' % (f(-w / 2), f(-w / 2 + w * 0.3), f(w), f(w * 0.3)))
-    s.append('<circle cx="%s" cy="%s" r="%s" fill="#ffd98a" stroke="#f2b441" stroke-width="1.5"/>' % (f(-w * 0.26), f(-w * 0.22), f(w * 0.13)))
-    s.append('<path d="M%s %sL%s %sL%s %sL%s %sZ" fill="#1f6b55" stroke="#0f3b3a" stroke-width="1"/>' % (
-        f(-w / 2), f(w * 0.2), f(-w * 0.1), f(-w * 0.02), f(w / 2), f(w * 0.24), f(w / 2), f(w / 2)))
-    s.append('<path d="M%s %sH%sV%sH%sZ" fill="#0f3b3a"/>' % (f(-w / 2), f(w * 0.32), f(w / 2), f(w / 2), f(-w / 2)))
-    # temple: steps and a pointed roof, to the right of centre
-    tx, ty = w * 0.16, w * 0.02
-    s.append('<path d="M%s %sh24v-5h-4v-12l-8 -9 -8 9v12h-4Z" fill="#c9b38a" stroke="#2a1a0e" stroke-width="1"/>' % (f(tx - 12), f(ty + 6)))
-    s.append('<path d="M%s %sv-9M%s %sv-9" stroke="#2a1a0e" stroke-width="1.2"/>' % (f(tx - 3), f(ty + 1), f(tx + 3), f(ty + 1)))
-    s.append('<path d="M%s %sc6 -3 14 -3 20 0" fill="none" stroke="#7fb069" stroke-width="1.5"/>' % (f(-w * 0.45), f(w * 0.4)))
-    # a river winding down to the lower left
-    s.append('<path d="M%s %sC%s %s %s %s %s %s" fill="none" stroke="#7fd0d0" stroke-width="3"/>' % (
-        f(tx), f(ty + 8), f(tx - 6), f(w * 0.3), f(-w * 0.3), f(w * 0.3), f(-w * 0.38), f(w / 2)))
+    h = w / 2
+    s = ['<rect x="%s" y="%s" width="%s" height="%s" fill="url(#p07Sky)"/>' % (f(-h), f(-h), f(w), f(w))]
+    s.append('<path d="M-29 -27A5 5 0 1 0 -22 -21A4 4 0 1 1 -29 -27Z" fill="#fff1c8"/>')
+    for (x, y) in ((-12, -30), (6, -28), (24, -31), (-30, -14), (28, -22)):
+        s.append('<circle cx="%s" cy="%s" r="0.7" fill="#ffffff"/>' % (x, y))
+    s.append('<circle cx="0" cy="-5" r="11" fill="#ffe9a8" stroke="#f2b441" stroke-width="1.2"/>')
+    s.append('<path d="M-30 -10c3 -4 9 -4 12 -1c3 -3 8 -2 9 1ZM10 -12c3 -4 9 -4 12 -1c3 -3 7 -2 8 1Z" fill="#f2b8a8"/>')
+    s.append('<path d="M-35 4L-22 -6L-12 0L0 -8L12 0L24 -7L35 2V12H-35Z" fill="#6a4a80"/>')
+    s.append('<path d="M-35 6C-26 2 -18 4 -10 6S8 8 16 5 30 3 35 5V22H-35Z" fill="#1f6b55"/>')
+    for (x, y, r) in ((-30, 8, 4), (-22, 7, 3.5), (22, 7, 3.5), (30, 9, 4), (-14, 10, 3), (14, 10, 3)):
+        s.append('<circle cx="%s" cy="%s" r="%s" fill="#2d7d5e"/>' % (x, y, r))
+    # the stepped temple with its shrine and star door
+    for k in range(5):
+        sw = 40 - k * 7
+        y = 20 - k * 4
+        s.append('<rect x="%s" y="%s" width="%s" height="4" fill="#d8c49a" stroke="#2a1a0e" stroke-width="0.6"/>' % (f(-sw / 2), f(y - 4), f(sw)))
+    s.append('<path d="M-2.5 20V3H2.5V20Z" fill="#b09a74" stroke="#2a1a0e" stroke-width="0.5"/>')
+    s.append('<path d="M-6 -1H6V-6L0 -10L-6 -6Z" fill="#d8c49a" stroke="#2a1a0e" stroke-width="0.7"/>')
+    s.append('<path d="M-1.8 -1V-4.6H1.8V-1Z" fill="#2a1a0e"/><circle cx="0" cy="-2.8" r="0.8" fill="#f2b441"/>')
+    # palms
+    for sx in (-1, 1):
+        s.append('<path d="M%s 24C%s 12 %s 2 %s -6" fill="none" stroke="#5a3a1a" stroke-width="1.8"/>' % (
+            f(sx * 28), f(sx * 27), f(sx * 24), f(sx * 19)))
+        for ang in (200, 240, 300, 340, 20):
+            a = math.radians(ang if sx > 0 else 180 - ang)
+            s.append('<path d="M%s -6q%s %s %s %s" fill="none" stroke="#1f6b55" stroke-width="2" stroke-linecap="round"/>' % (
+                f(sx * 19), f(5 * math.cos(a)), f(5 * math.sin(a) - 2), f(9 * math.cos(a)), f(9 * math.sin(a) + 2)))
+    # the lake, the sun's path on it, reeds at the edges
+    s.append('<path d="M-35 22H35V35H-35Z" fill="#3d6a9a"/>')
+    s.append('<path d="M-5 25h10M-4 28h8M-3 31h6" stroke="#ffd98a" stroke-width="1.2"/>')
+    s.append('<path d="M-33 35v-8M-31 35v-6M31 35v-7M33 35v-5" stroke="#2d7d5e" stroke-width="1"/>')
     return "".join(s)
 
 
