@@ -505,7 +505,6 @@ for i in range(len(rects)):
     assert rects[i][2] <= 800, i
 
 # ---------------------------------------------------------------- write
-bar_strip(doc)  # beside the play area, under the bar
 doc.add("<g>%s</g>" % "".join(bg))
 doc.body.extend(doors)
 doc.add('<g pointer-events="none">%s</g>' % "".join(over))
@@ -513,5 +512,9 @@ doc.body.extend(mid)
 doc.add('<g pointer-events="none">%s</g>' % "".join(light))
 doc.body.extend(lamps)
 doc.add('<g pointer-events="none">%s</g>' % "".join(fg))
+# the strip under the bar, over anything painted past the play area
+doc.add('<g pointer-events="none">')
+bar_strip(doc)
+doc.add("</g>")
 doc.body.extend(hs)
 print("wrote", doc.render("assets/art/screens/scene06.svg"))

@@ -52,6 +52,7 @@ doc.lg("woodD", 0, 0, 0, 1, [(0, "#8a5a2e"), (1, "#4a2c14")], units="bbox")
 doc.lg("woodIn", 0, 0, 0, 1, [(0, "#1d120a"), (1, "#3a2614")], units="bbox")
 doc.lg("glassF", 0, 0, 1, 1, [(0, "#e8f4f0"), (0.5, "#a8c8c0"), (1, "#5a7870")], units="bbox")
 doc.lg("tube", 0, 0, 1, 0, [(0, "#ffffff", 0.5), (0.3, "#ffffff", 0.1), (1, "#000000", 0.35)], units="bbox")
+doc.rg("nearShade", 0, 1, 1, [(0, "#0b0705", 0.45), (1, "#0b0705", 0)], units="bbox")
 doc.lg("darkTop", 0, 0, 0, 180, [(0, "#0b0705", 0.7), (1, "#0b0705", 0)])
 doc.lg("darkBottom", 0, 480, 0, 540, [(0, "#0b0705", 0), (1, "#0b0705", 0.55)])
 doc.rg("vign", 380, 280, 560, [(0, "#0b0705", 0), (0.45, "#0b0705", 0.1), (1, "#0b0705", 0.78)])
@@ -358,6 +359,22 @@ for (x, l) in ((40, 200), (640, 84)):
     links = "".join('<ellipse cx="%s" cy="%s" rx="3.2" ry="6" fill="none"/>' % (x, y) for y in range(0, l, 10))
     fg.append('<g stroke="#1d140c" stroke-width="3.5">%s</g><g stroke="#6a625a" stroke-width="1.6">%s</g>' % (links, links))
 fg.append('<path d="M%s %sl-8 14h16Z" fill="url(#iron)" stroke="#1d140c" stroke-width="2"/>' % (40, 200))
+# near plane: a steam pipe rising from the floor at the lower left, with its valve wheel, in shadow
+fg.append('<path d="M-10 470H70C92 470 104 482 104 504V550" fill="none" stroke="#0b0705" stroke-width="30" stroke-linejoin="round"/>')
+fg.append('<path d="M-10 470H70C92 470 104 482 104 504V550" fill="none" stroke="url(#ironV)" stroke-width="24" stroke-linejoin="round"/>')
+fg.append('<path d="M-10 462H70C88 462 98 470 100 480" fill="none" stroke="#c9b38a" stroke-opacity="0.35" stroke-width="2.5"/>')
+fg.append('<rect x="30" y="452" width="14" height="36" rx="3" fill="url(#brass)" stroke="#1d140c" stroke-width="2.5"/>')
+wheel = ['<g transform="translate(62 430)" stroke="#1d140c" stroke-linecap="round">']
+wheel.append('<path d="M0 40V12" stroke-width="8"/><path d="M0 40V12" stroke="#4a443e" stroke-width="4"/>')
+wheel.append('<circle r="26" fill="none" stroke-width="9"/><circle r="26" fill="none" stroke="#8a2a12" stroke-width="5"/>')
+wheel.append('<path d="M-24 -8A26 26 0 0 1 -8 -24" fill="none" stroke="#e07a5a" stroke-width="2"/>')
+for a in (0, 60, 120):
+    ca, sa = math.cos(math.radians(a)), math.sin(math.radians(a))
+    wheel.append('<path d="M%s %sL%s %s" stroke-width="6"/><path d="M%s %sL%s %s" stroke="#6e2a14" stroke-width="3"/>' % (
+        f(-24 * ca), f(-24 * sa), f(24 * ca), f(24 * sa), f(-24 * ca), f(-24 * sa), f(24 * ca), f(24 * sa)))
+wheel.append('<circle r="7" fill="url(#brass)" stroke-width="2"/></g>')
+fg.append("".join(wheel))
+fg.append('<rect x="0" y="380" width="180" height="160" fill="url(#nearShade)"/>')
 
 
 # ---------------------------------------------------------------- tap areas
@@ -382,9 +399,12 @@ for i in range(len(rects)):
         assert a[2] <= b[0] or b[2] <= a[0] or a[3] <= b[1] or b[3] <= a[1], (i, j)
     assert rects[i][2] <= 800, i
 
-bar_strip(doc)  # beside the play area, under the bar
 doc.add("<g>%s</g>" % "".join(bg))
 doc.body.extend(mid)
 doc.add('<g pointer-events="none">%s</g>' % "".join(fg))
+# the strip under the bar, over anything painted past the play area
+doc.add('<g pointer-events="none">')
+bar_strip(doc)
+doc.add("</g>")
 doc.body.extend(hs)
 print("wrote", doc.render("assets/art/screens/scene07.svg"))
