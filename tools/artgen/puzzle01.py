@@ -212,7 +212,7 @@ def frog_clip(doc):
 
 def key_on_stone(doc):
     key = item_markup(doc, "copperkey", "p01K")
-    return ('<g transform="translate(2 -4) scale(0.62 0.34) rotate(40)"><g>'
+    return ('<g transform="translate(4 -2) scale(0.78 0.42) rotate(36)"><g>'
             '<g transform="translate(3 6)"><g fill="#1a120a" fill-opacity="0.35">'
             '<ellipse cx="-40" cy="0" rx="24" ry="22"/><rect x="-20" y="-6" width="66" height="12"/></g></g>'
             '%s</g></g>'
@@ -220,7 +220,7 @@ def key_on_stone(doc):
 
 
 def key_mark():
-    return ('<g transform="translate(2 -4) scale(0.62 0.34) rotate(40)" fill="#3a2e20" fill-opacity="0.28">'
+    return ('<g transform="translate(4 -2) scale(0.78 0.42) rotate(36)" fill="#3a2e20" fill-opacity="0.28">'
             '<path fill-rule="evenodd" d="M-60 0a20 20 0 1 0 40 0a20 20 0 1 0 -40 0ZM-49 0a9 9 0 1 0 18 0a9 9 0 1 0 -18 0Z"/>'
             '<rect x="-22" y="-5" width="66" height="10"/><rect x="28" y="5" width="16" height="16"/></g>')
 
@@ -288,7 +288,7 @@ def backdrop(doc, rng):
         sd, ld = frond(rng, rng.uniform(40, 760), rng.uniform(230, 520), rng.uniform(40, 70), rng.uniform(0, 360),
                        rng.uniform(-8, 8), 6, 12, 3, 50)
         weeds.append(ld)
-    doc.add('<path d="%s" fill="#08302b" fill-opacity="0.22"/>' % "".join(weeds))
+    doc.add('<path d="%s" fill="#08302b" fill-opacity="0.12"/>' % "".join(weeds))
     # glints, denser and smaller towards the far bank
     gl = []
     for _ in range(90):
