@@ -3,7 +3,9 @@
 #include "game/locations/scenes_01_05.hpp"
 #include "game/locations/scenes_06_10.hpp"
 #include "game/locations/shrine.hpp"
+#include "game/puzzles/number_code.hpp"
 #include "game/puzzles/picture_swap.hpp"
+#include "game/puzzles/pointers.hpp"
 #include "game/puzzles/star_door.hpp"
 #include "game/puzzles/stone_sequence.hpp"
 #include "game/shell/registry.hpp"
@@ -24,6 +26,8 @@ Parts compose_parts(GameRoot& root) {
     add<Shrine>(parts, root);
     add<FinalChamber>(parts, root);
     add<Puzzle01>(parts, root);
+    add<Puzzle02>(parts, root);
+    add<Puzzle03>(parts, root);
     add<Puzzle06>(parts, root);
     add<Puzzle15>(parts, root);
     return parts;
