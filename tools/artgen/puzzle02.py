@@ -54,7 +54,7 @@ def dial_clip(doc, k, x, y):
             else:
                 studs.append('<circle cx="%s" cy="%s" r="2.2" fill="#3a2e20" fill-opacity="0.7"/>'
                              '<circle cx="%s" cy="%s" r="1" fill="#fff0d0" fill-opacity="0.5"/>' % (f(cx), f(cy), f(cx - 0.7), f(cy - 0.7)))
-        glyph = glyph_svg(fr % 10, scale=0.72)
+        glyph = glyph_svg(fr % 10, scale=0.82)
         out.append('<g data-frame="%d" data-label="digit%d">%s<g transform="translate(3 0)">%s</g></g>' % (fr, fr % 10, "".join(studs), glyph))
     out.append("</g>")
     return "".join(out)

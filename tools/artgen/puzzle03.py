@@ -158,15 +158,18 @@ def symbol_markup(doc, k, r):
 def pointer_clip(doc, k, x, y, rot):
     bronze = doc.lgb("p03Bronze", 0, 0, 1, 1, [(0, "#f0c27a"), (0.45, "#b07a34"), (1, "#5a3614")])
     hub = doc.rgb("p03Hub", 0.38, 0.32, 0.75, [(0, "#5a4e40"), (0.7, "#2e261e"), (1, "#1d140c")])
-    needle = "M0 -41L10 -16L6 -14V16L0 24L-6 16V-14L-10 -16Z"
+    # an arrowhead out to the socket's rim and a tail ending in a ring, so the two ends never mix
+    needle = "M0 -42L9 -23L4 -21V20H-4V-21L-9 -23Z"
+    tail = "M0 22m-6 0a6 6 0 1 0 12 0a6 6 0 1 0 -12 0Z"
     out = ['<g id="p03_Pointer%d" data-class="P03_POINTER" transform="translate(%d %d) rotate(%d)">' % (k, x, y, rot)]
-    out.append('<path d="%s" fill="#000" fill-opacity="0.35" transform="translate(2.5 3)"/>' % needle)
+    out.append('<path d="%s%s" fill="#000" fill-opacity="0.3" transform="translate(2 2.5)"/>' % (needle, tail))
     out.append('<path d="%s" fill="%s" stroke="%s" stroke-width="2.2" stroke-linejoin="round"/>' % (needle, bronze, INK))
-    out.append('<path d="M0 -36L6 -15" fill="none" stroke="#fff2c4" stroke-opacity="0.7" stroke-width="1.4"/>')
-    out.append('<circle r="21" fill="%s" stroke="%s" stroke-width="2.2"/>' % (hub, INK))
-    out.append('<circle r="18" fill="none" stroke="#c9b38a" stroke-opacity="0.5" stroke-width="1.2"/>')
+    out.append('<path d="%s" fill="%s" stroke="%s" stroke-width="2"/><circle cy="22" r="2.2" fill="#1d140c"/>' % (tail, bronze, INK))
+    out.append('<path d="M0 -37L6 -23" fill="none" stroke="#fff2c4" stroke-opacity="0.7" stroke-width="1.4"/>')
+    out.append('<circle r="18" fill="%s" stroke="%s" stroke-width="2.2"/>' % (hub, INK))
+    out.append('<circle r="15.5" fill="none" stroke="#c9b38a" stroke-opacity="0.5" stroke-width="1.2"/>')
     for fr in range(1, 5):
-        out.append('<g data-frame="%d">%s</g>' % (fr, symbol_markup(doc, fr, 13)))
+        out.append('<g data-frame="%d">%s</g>' % (fr, symbol_markup(doc, fr, 11.5)))
     out.append("</g>")
     return "".join(out)
 
