@@ -329,9 +329,17 @@ def backdrop(doc, rng):
                          (785, 160, 40, 24)]:
         doc.add('<path d="%s" fill="%s" stroke="%s" stroke-width="2.5"/>' % (blob(rng, x, y, rx, ry, 9, 0.15), rock, INK))
         doc.add('<path d="%s" fill="#5e9a4a" fill-opacity="0.75"/>' % blob(rng, x - rx * 0.1, y - ry * 0.55, rx * 0.6, ry * 0.28, 7, 0.3))
-    roots = "M0 300Q40 320 70 350T96 392M800 300Q760 320 748 350"
-    doc.add('<path d="%s" fill="none" stroke="%s" stroke-width="10" stroke-linecap="round"/>' % (roots, INK2))
-    doc.add('<path d="%s" fill="none" stroke="#6b4a2a" stroke-width="6" stroke-linecap="round"/>' % roots)
+    # a great trunk on the left bank frames the view, its roots reaching into the water
+    bark = doc.lg("p01Bark", -10, 0, 62, 0, [(0, "#3a2a1c"), (0.35, "#7d6044"), (0.7, "#4f3b2a"), (1, "#281d14")])
+    trunk = ("M-10 -5L50 -5C46 60 40 140 44 220C48 270 58 300 86 330C64 326 50 316 40 304"
+             "C36 330 44 372 70 404C46 398 30 380 22 360C18 390 14 420 -10 440Z")
+    doc.add('<path d="%s" fill="%s" stroke="%s" stroke-width="3" stroke-linejoin="round"/>' % (trunk, bark, INK2))
+    grain = "M8 0C6 80 10 160 6 240M22 -5C20 90 24 180 22 280M36 10C32 90 32 170 36 230"
+    doc.add('<path d="%s" fill="none" stroke="#1d140c" stroke-opacity="0.45" stroke-width="1.8"/>' % grain)
+    doc.add('<path d="M40 0C36 70 32 150 36 220" fill="none" stroke="#c9a87a" stroke-opacity="0.45" stroke-width="2.5"/>')
+    doc.add('<path d="%s" fill="#5e9a4a" fill-opacity="0.8" stroke="%s" stroke-width="1.2"/>' % (
+        blob(rng, 30, 120, 14, 40, 7, 0.3) + blob(rng, 18, 300, 16, 24, 7, 0.3), INK2))
+    doc.add('<path d="M86 330Q98 336 104 346M70 404Q80 412 84 424" fill="none" stroke="#cfeee0" stroke-opacity="0.5" stroke-width="1.5"/>')
     light_shafts(doc, [(30, 90, 300, 160), (200, 60, 480, 110), (-40, 50, 120, 90)], alpha=0.13)
 
 
