@@ -1,4 +1,5 @@
 // Every location and puzzle of the world, made once per game. A new part is one line here.
+#include "game/locations/ending.hpp"
 #include "game/locations/final_chamber.hpp"
 #include "game/locations/scene08.hpp"
 #include "game/locations/scene09.hpp"
@@ -32,6 +33,7 @@ Parts compose_parts(GameRoot& root) {
     add<Scene09>(parts, root);
     add<Shrine>(parts, root);
     add<FinalChamber>(parts, root);
+    add<Ending>(parts, root);
     add<Puzzle01>(parts, root);
     add<Puzzle02>(parts, root);
     add<Puzzle03>(parts, root);
