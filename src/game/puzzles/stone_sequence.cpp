@@ -1,6 +1,5 @@
 #include "game/puzzles/stone_sequence.hpp"
 
-#include "engine/display/stage.hpp"
 #include "game/shell/game_root.hpp"
 
 namespace game {
@@ -30,7 +29,7 @@ void Puzzle01::enter() {
     p01_block_screen->set_alpha(0);
     p01_block_screen->set_visible(false);
     root_.add_overlay(p01_block_screen);
-    hint_frame_actions(root_.screen().clip("p01_Frog"));
+    frog_frame_actions(root_.screen().clip("p01_Frog"));
     initialise_puzzle01();
 }
 
@@ -41,7 +40,7 @@ void Puzzle01::leave() {
 }
 
 // The actions belong to this visit's frog and this visit's blocking screen.
-void Puzzle01::hint_frame_actions(engine::Clip& frog) {
+void Puzzle01::frog_frame_actions(engine::Clip& frog) {
     std::weak_ptr<engine::Clip> block = p01_block_screen;
     std::weak_ptr<engine::DisplayObject> self = frog.shared_from_this();
     frog.set_frame_action(1, root_.in_this_visit([self, block] {

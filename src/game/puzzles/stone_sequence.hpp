@@ -22,7 +22,7 @@ class Puzzle01 : public Part {
   private:
     void enter();
     void leave();
-    void hint_frame_actions(engine::Clip& frog);
+    void frog_frame_actions(engine::Clip& frog);
 
     // The order, with a placeholder at 0 so that the stones of the order count from 1.
     std::array<std::string, 8> p01_success_array;
