@@ -7,8 +7,10 @@
 #include "game/locations/scenes_06_10.hpp"
 #include "game/locations/shrine.hpp"
 #include "game/puzzles/button_order.hpp"
+#include "game/puzzles/number_code.hpp"
 #include "game/puzzles/picture_swap.hpp"
 #include "game/puzzles/plungers.hpp"
+#include "game/puzzles/pointers.hpp"
 #include "game/puzzles/rotating_tiles.hpp"
 #include "game/puzzles/star_door.hpp"
 #include "game/puzzles/stone_sequence.hpp"
@@ -33,6 +35,8 @@ Parts compose_parts(GameRoot& root) {
     add<FinalChamber>(parts, root);
     add<Ending>(parts, root);
     add<Puzzle01>(parts, root);
+    add<Puzzle02>(parts, root);
+    add<Puzzle03>(parts, root);
     add<Puzzle06>(parts, root);
     add<RotatingTiles>(parts, root);
     add<Puzzle09>(parts, root);
