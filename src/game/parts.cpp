@@ -3,7 +3,9 @@
 #include "game/locations/scenes_01_05.hpp"
 #include "game/locations/scenes_06_10.hpp"
 #include "game/locations/shrine.hpp"
+#include "game/puzzles/frog_buttons.hpp"
 #include "game/puzzles/picture_swap.hpp"
+#include "game/puzzles/sliding_discs.hpp"
 #include "game/puzzles/star_door.hpp"
 #include "game/puzzles/stone_sequence.hpp"
 #include "game/shell/registry.hpp"
@@ -25,6 +27,8 @@ Parts compose_parts(GameRoot& root) {
     add<FinalChamber>(parts, root);
     add<Puzzle01>(parts, root);
     add<Puzzle06>(parts, root);
+    add<Puzzle11>(parts, root);
+    add<Puzzle13>(parts, root);
     add<Puzzle15>(parts, root);
     return parts;
 }
