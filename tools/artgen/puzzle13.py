@@ -8,8 +8,8 @@ column of a tall painting (480 x 2468 units); at its target the slat shows that 
 rows 1000..1468 in the window, so only with all six at their targets do the columns join into
 one picture: a sunrise over the lake with the sun on the left and the temple on the right.
 A slat at height y shows its local rows 36 - y .. 504 - y in the window, so each is painted
-over local rows 50..1540. The casing p13_Casing lies above the slats and hides what passes
-outside the window. Behind them rests the star key p13_StarKey (origin 440,270).
+over local rows 50..1540, cooked as two halves. The casing's top and bottom bands (p13_CasingTop,
+p13_CasingBottom) lie above the slats and hide what passes outside the window. Behind them rests the star key p13_StarKey (origin 440,270).
 Run: python3 tools/artgen/puzzle13.py"""
 
 import math
@@ -149,16 +149,21 @@ def painting(doc, rng):
 
 
 def slat(doc, k, art):
-    """Disc k (0-based): column k of the painting, placed so that its target shows rows 1000.."""
+    """Disc k (0-based): column k of the painting, placed so that its target shows rows 1000..
+    The slat is cooked as two pictures (upper and lower half, child instances), which pack into
+    the atlas without a page of waste."""
     cx = 200 + 80 * k
     t = TARGETS[k]
     dx, dy = -(80 * k + 40), -(ROW0 - WIN[1] + t)
-    doc.d('<clipPath id="p13Cut%d"><rect x="-40" y="50" width="80" height="1490"/></clipPath>' % k)
-    edge = ('<path d="M-38.5 50V1540" stroke="#fff2c4" stroke-opacity="0.55" stroke-width="2"/>'
-            '<path d="M38 50V1540" stroke="#000" stroke-opacity="0.45" stroke-width="3"/>'
-            '<path d="M-40 50V1540M40 50V1540" stroke="%s" stroke-width="2"/>' % INK2)
-    return ('<g id="p13_D%d" data-class="P13_DISC" transform="translate(%d %d)"><g clip-path="url(#p13Cut%d)">'
-            '<g transform="translate(%d %d)">%s</g></g>%s</g>' % (k + 1, cx, REST, k, dx, dy, art, edge))
+    halves = []
+    for h, (y0, y1) in enumerate(((50, 796), (794, 1540))):
+        doc.d('<clipPath id="p13Cut%d%d"><rect x="-40" y="%d" width="80" height="%d"/></clipPath>' % (k, h, y0, y1 - y0))
+        edge = ('<path d="M-38.5 {0}V{1}" stroke="#fff2c4" stroke-opacity="0.55" stroke-width="2"/>'
+                '<path d="M38 {0}V{1}" stroke="#000" stroke-opacity="0.45" stroke-width="3"/>'
+                '<path d="M-40 {0}V{1}M40 {0}V{1}" stroke="{2}" stroke-width="2"/>').format(y0, y1, INK2)
+        halves.append('<g id="p13_D%d_%s"><g clip-path="url(#p13Cut%d%d)"><g transform="translate(%d %d)">%s</g></g>%s</g>' % (
+            k + 1, ("upper", "lower")[h], k, h, dx, dy, art, edge))
+    return '<g id="p13_D%d" data-class="P13_DISC" transform="translate(%d %d)">%s</g>' % (k + 1, cx, REST, "".join(halves))
 
 
 def star_key(doc):
@@ -166,8 +171,9 @@ def star_key(doc):
     s = ['<g id="p13_StarKey" data-class="P13_STARKEY" transform="translate(440 270)">']
     s.append('<path d="M-6 0H10V112H-6Z" fill="#000" fill-opacity="0.45" transform="translate(6 6)"/>')
     s.append('<polygon points="%s" fill="#000" fill-opacity="0.45" transform="translate(6 6)"/>' % pts(star_pts(0, -46, 60, 26, 5)))
-    s.append('<path d="M-7 -6H7V110H-7Z" fill="%s" stroke="%s" stroke-width="2.5"/>' % (gold, INK))
-    s.append('<path d="M7 74H30V86H7ZM7 96H22V108H7Z" fill="%s" stroke="%s" stroke-width="2.5" stroke-linejoin="round"/>' % (gold, INK))
+    shaft = doc.lg("p13KeyShaft", -8, 0, 30, 0, [(0, "#fff2c4"), (0.35, "#f2b441"), (1, "#a8731f")])
+    s.append('<path d="M-7 -6H7V110H-7Z" fill="%s" stroke="%s" stroke-width="2.5"/>' % (shaft, INK))
+    s.append('<path d="M7 74H30V86H7ZM7 96H22V108H7Z" fill="%s" stroke="%s" stroke-width="2.5" stroke-linejoin="round"/>' % (shaft, INK))
     s.append('<path d="M-3 0V104" stroke="#fff8dc" stroke-opacity="0.7" stroke-width="2"/>')
     s.append('<path d="M-12 22H12V30H-12Z" fill="%s" stroke="%s" stroke-width="2"/>' % (gold, INK))
     s.append('<polygon points="%s" fill="%s" stroke="%s" stroke-width="3" stroke-linejoin="round"/>' % (pts(star_pts(0, -46, 60, 26, 5)), gold, INK))
@@ -210,8 +216,10 @@ def backdrop(doc, rng):
 
 
 def casing(doc, rng):
-    """The gilded casing around the window, above the slats."""
-    s = ['<g id="p13_Casing" pointer-events="none">']
+    """The gilded casing around the window, drawn in the room; its top and bottom bands are
+    drawn again above the slats (p13_CasingTop, p13_CasingBottom), hiding what passes outside
+    the window, each cooked as a small picture."""
+    s = []
     ring = rect_path(128, -10, 544, 560, 0) + rect_path(WIN[0], WIN[1], WIN[2] - WIN[0], WIN[3] - WIN[1], 0)
     s.append('<path d="%s" fill="#000" fill-opacity="0.4" fill-rule="evenodd" transform="translate(8 0)"/>' % rect_path(672, -10, 8, 560, 0))
     cas = doc.lg("p13Case", 128, 0, 672, 540, [(0, "#ffe6a0"), (0.35, "#f2b441"), (0.7, "#a8731f"), (1, "#5a3a10")])
@@ -238,24 +246,31 @@ def casing(doc, rng):
     s.append('<circle cx="400" cy="530" r="6" fill="#2a1a0e"/><path d="M398 530h4v8h-4z" fill="#2a1a0e"/>')
     for x, y in [(144, 24), (656, 24), (144, 516), (656, 516)]:
         s.append(bolt(x, y, 5, "#c8904a"))
-    s.append("</g>")
-    doc.add("".join(s))
+    art = "".join(s)
+    return art
+
+
+def casing_bands(doc, art):
+    for name, (y0, y1) in (("Top", (-12, 37)), ("Bottom", (503, 552))):
+        doc.d('<clipPath id="p13Band%s"><rect x="120" y="%d" width="570" height="%d"/></clipPath>' % (name, y0, y1 - y0))
+        doc.add('<g id="p13_Casing%s" pointer-events="none"><g clip-path="url(#p13Band%s)">%s</g></g>' % (name, name, art))
 
 
 def main():
     rng = random.Random(1313)
     doc = Doc("Disc lock of the final chamber: six slats that join into a sunrise, the star key behind")
     backdrop(doc, rng)
+    case_art = casing(doc, rng)
+    doc.add(case_art)
+    # light and dust in the room's own picture: a layer above the slats would be cooked as a
+    # picture of the whole screen
+    motes(doc, rng, 30, (0, 0, 800, 540), rmax=1.6, amax=0.6)
+    vignette(doc, 0.5)
     star_key(doc)
     art = painting(doc, random.Random(77))
     for k in range(6):
         doc.add(slat(doc, k, art))
-    casing(doc, rng)
-    tail = ['<g pointer-events="none" id="p13_Light">']
-    doc.add(tail[0])
-    motes(doc, rng, 30, (0, 0, 800, 540), rmax=1.6, amax=0.6)
-    vignette(doc, 0.5)
-    doc.add("</g>")
+    casing_bands(doc, case_art)
     print(doc.render("puzzle13"))
 
 

@@ -157,19 +157,21 @@ def wing(doc, idx):
     doc.add("".join(s))
 
 
-def golden_wall(doc, rng, key):
-    stone_blocks(doc, rng, 0, 0, 800, 540, 66, 140, "#8a6430", "#c09850", "#4a3214", "#2a1a0a", key + "Wall", crack=0.15)
+def golden_wall(doc, rng, key, x0=0, x1=800):
+    stone_blocks(doc, rng, x0, 0, x1, 540, 66, 140, "#8a6430", "#c09850", "#4a3214", "#2a1a0a", key + "Wall", crack=0.15)
     glow = doc.rg(key + "Glow", 200, 80, 700, [(0, "#ffe6a0", 0.22), (0.5, "#f2b441", 0.05), (1, "#1d140c", 0.55)])
-    doc.add('<rect x="0" y="0" width="800" height="540" fill="%s"/>' % glow)
+    doc.add('<rect x="%d" y="0" width="%d" height="540" fill="%s"/>' % (x0, x1 - x0, glow))
+    # a vignette of its own, as the wall is cut into pieces
+    vg = doc.rg(key + "Vign", 400, 270, 560, [(0.55, "#0b0806", 0), (1, "#0b0806", 0.45)])
+    doc.add('<rect x="%d" y="0" width="%d" height="540" fill="%s"/>' % (x0, x1 - x0, vg))
     for y in (96, 452):
         band = doc.lg(key + "Band%d" % y, 0, y, 0, y + 22, [(0, "#ffe6a0"), (0.5, "#f2b441"), (1, "#8a5a14")])
-        doc.add('<rect x="0" y="%d" width="800" height="22" fill="%s" stroke="%s" stroke-width="2"/>' % (y, band, INK))
-        mz = "".join("M%d %dh12v10h-8v-5" % (x, y + 6) for x in range(4, 800, 20))
+        doc.add('<rect x="%d" y="%d" width="%d" height="22" fill="%s" stroke="%s" stroke-width="2"/>' % (x0 - 4, y, x1 - x0 + 8, band, INK))
+        mz = "".join("M%d %dh12v10h-8v-5" % (x, y + 6) for x in range(4, 800, 20) if x0 - 20 < x < x1)
         doc.add('<path d="%s" fill="none" stroke="#6a4414" stroke-width="1.8"/>' % mz)
 
 
 def backdrop(doc, rng):
-    bar_strip(doc)
     rec = doc.rg("p15Rec", 400, 280, 340, [(0, "#3d5a80"), (0.5, "#1b2440"), (1, "#0a0d18")])
     doc.add('<rect x="130" y="30" width="540" height="490" fill="%s"/>' % rec)
     stars = []
@@ -191,6 +193,9 @@ def backdrop(doc, rng):
     slot = doc.rg("p15Slot", 400, 280, 70, [(0, "#0a0d18"), (1, "#1b2440")])
     doc.add('<polygon points="%s" fill="#fff2c4" fill-opacity="0.5" transform="translate(2 2)"/>' % pts(star_pts(400, 280, 66, 28, 5)))
     doc.add('<polygon points="%s" fill="%s" stroke="%s" stroke-width="3"/>' % (pts(star_pts(400, 280, 66, 28, 5)), slot, INK))
+    motes(doc, rng, 24, (140, 40, 660, 506), rmax=1.6, amax=0.6)
+    vg = doc.rg("p15RecVign", 400, 280, 380, [(0.5, "#05060c", 0), (1, "#05060c", 0.6)])
+    doc.add('<rect x="130" y="30" width="540" height="490" fill="%s"/>' % vg)
 
 
 def star_key(doc):
@@ -206,49 +211,53 @@ def star_key(doc):
 
 
 def frame(doc, rng):
-    """Wall, jambs, lintel and threshold: everything in front of the wings' path."""
-    doc.d('<clipPath id="p15Ring"><path clip-rule="evenodd" d="%s%s"/></clipPath>' % (
-        rect_path(0, 0, 800, 540, 0), rect_path(140, 40, 520, 466, 0)))
-    doc.add('<g id="p15_Frame" pointer-events="none">')
-    doc.add('<g clip-path="url(#p15Ring)">')
-    golden_wall(doc, rng, "p15")
-    doc.add("</g>")
-    # the wings' shadow on the jambs' inner faces
-    doc.add('<path d="M140 40V506M660 40V506" stroke="#000" stroke-opacity="0.45" stroke-width="6"/>')
-    dg = "url(#p15Disc)"
-    for x0, x1 in ((60, 140), (660, 740)):
-        jg = doc.lg("p15Jamb%d" % x0, x0, 0, x1, 0, [(0, "#ffe6a0"), (0.35, "#d8a040"), (1, "#6a4414")])
-        doc.add('<path d="%s" fill="%s" stroke="%s" stroke-width="3"/>' % (rect_path(x0, 30, x1 - x0, 480, 0), jg, INK))
-        doc.add('<path d="%s" fill="none" stroke="#6a4414" stroke-width="2"/>' % rect_path(x0 + 10, 60, x1 - x0 - 20, 430, 4))
+    """Wall, jambs, lintel and threshold: everything in front of the wings' path, as four
+    pieces, so that none of them is cooked as a picture of the whole screen."""
+    for side, (x0, x1) in (("Left", (0, 140)), ("Right", (660, 800))):
+        doc.d('<clipPath id="p15Wall%s"><rect x="%d" y="0" width="%d" height="540"/></clipPath>' % (side, x0, x1 - x0))
+        doc.add('<g id="p15_Frame%s" pointer-events="none">' % side)
+        if side == "Right":
+            bar_strip(doc)
+        doc.add('<g clip-path="url(#p15Wall%s)">' % side)
+        golden_wall(doc, rng, "p15" + side, x0, x1)
+        doc.add("</g>")
+        jx0, jx1 = (60, 140) if side == "Left" else (660, 740)
+        # the wings' shadow on the jamb's inner face
+        doc.add('<path d="M%d 40V506" stroke="#000" stroke-opacity="0.45" stroke-width="6"/>' % (140 if side == "Left" else 660))
+        jg = doc.lg("p15Jamb%d" % jx0, jx0, 0, jx1, 0, [(0, "#ffe6a0"), (0.35, "#d8a040"), (1, "#6a4414")])
+        doc.add('<path d="%s" fill="%s" stroke="%s" stroke-width="3"/>' % (rect_path(jx0, 30, jx1 - jx0, 480, 0), jg, INK))
+        doc.add('<path d="%s" fill="none" stroke="#6a4414" stroke-width="2"/>' % rect_path(jx0 + 10, 60, jx1 - jx0 - 20, 430, 4))
         for y in range(90, 500, 70):
-            cx = (x0 + x1) / 2.0
+            cx = (jx0 + jx1) / 2.0
             doc.add('<polygon points="%s" fill="#f2b441" stroke="%s" stroke-width="1.8"/>' % (pts(star_pts(cx, y, 14, 6, 5)), INK))
+        doc.add("</g>")
+    doc.add('<g id="p15_Threshold" pointer-events="none">')
     th = doc.lg("p15Th", 0, 506, 0, 540, [(0, "#d8b060"), (1, "#5a3e18")])
     doc.add('<rect x="46" y="506" width="708" height="34" fill="%s" stroke="%s" stroke-width="3"/>' % (th, INK))
     doc.add('<path d="M50 510H750" stroke="#fff2c4" stroke-opacity="0.5" stroke-width="2"/>')
+    doc.add("</g>")
+    doc.add('<g id="p15_Lintel" pointer-events="none">')
     lg_ = doc.lg("p15Lintel", 0, 0, 0, 48, [(0, "#ffe6a0"), (0.5, "#d8a040"), (1, "#6a4414")])
     doc.add('<path d="%s" fill="%s" stroke="%s" stroke-width="3"/>' % (rect_path(40, -6, 720, 50, 4), lg_, INK))
     doc.add('<path d="M44 38H756" stroke="#5a3a10" stroke-width="2"/>')
     for x in range(70, 740, 40):
         if abs(x - 400) > 40:
             doc.add('<path d="M%d 6l6 10l-6 10l-6 -10Z" fill="#8a5a14" fill-opacity="0.7"/>' % x)
-    doc.add('<circle cx="400" cy="20" r="26" fill="%s" stroke="%s" stroke-width="3"/>' % (dg, INK))
+    doc.add('<circle cx="400" cy="20" r="26" fill="url(#p15Disc)" stroke="%s" stroke-width="3"/>' % INK)
     doc.add('<polygon points="%s" fill="#2e86de" stroke="%s" stroke-width="2"/>' % (pts(star_pts(400, 21, 18, 8, 5)), INK))
-    motes(doc, rng, 30, (0, 0, 800, 540), rmax=1.6, amax=0.6)
-    vignette(doc, 0.45)
     doc.add("</g>")
 
 
 def ray(doc):
-    core = doc.rg("p15RayCore", 0, 0, 490, [(0, "#ffffff", 0.95), (0.12, "#fff2c4", 0.8), (0.4, "#ffd98a", 0.35), (1, "#ffd98a", 0)])
-    beam = doc.rg("p15RayBeam", 0, 0, 500, [(0, "#fffbe8", 0.95), (0.5, "#ffe6a0", 0.55), (1, "#ffd98a", 0)])
+    core = doc.rg("p15RayCore", 0, 0, 330, [(0, "#ffffff", 0.95), (0.12, "#fff2c4", 0.8), (0.4, "#ffd98a", 0.35), (1, "#ffd98a", 0)])
+    beam = doc.rg("p15RayBeam", 0, 0, 340, [(0, "#fffbe8", 0.95), (0.5, "#ffe6a0", 0.55), (1, "#ffd98a", 0)])
     s = ['<g id="p15_Ray" data-class="P15_RAY" pointer-events="none" transform="translate(%d %d)">' % SLOT]
-    s.append('<circle r="490" fill="%s"/>' % core)
+    s.append('<circle r="330" fill="%s"/>' % core)
     beams = []
     for k in range(20):
         a = math.radians(k * 18 - 90)
         w = 0.05 if k % 2 else 0.09
-        ln = 470 if k % 2 else 500
+        ln = 320 if k % 2 else 340
         beams.append("M0 0L%s %sL%s %sZ" % (f(math.cos(a - w) * ln), f(math.sin(a - w) * ln), f(math.cos(a + w) * ln), f(math.sin(a + w) * ln)))
     s.append('<path d="%s" fill="%s"/>' % ("".join(beams), beam))
     s.append('<polygon points="%s" fill="#fffbe8" fill-opacity="0.9"/>' % pts(star_pts(0, 0, 120, 40, 5)))
