@@ -23,6 +23,12 @@ std::string tile_name(int n) {
 
 Puzzle11::Puzzle11(GameRoot& root) : Part(root) {
     root_.registry().setup("puzzle11", [this] { setup(); });
+    // Held tiles would keep the screen's pictures in memory after it is left.
+    root_.registry().leave("puzzle11", [this] {
+        p11_tileArray.clear();
+        p11_tileRandomArray.clear();
+        p11_check_array.clear();
+    });
 }
 
 void Puzzle11::setup() {

@@ -23,6 +23,13 @@ std::string disc_name(int n) {
 
 Puzzle13::Puzzle13(GameRoot& root) : Part(root) {
     root_.registry().setup("puzzle13", [this] { setup(); });
+    // Held discs would keep the screen's pictures in memory after it is left; a slide still
+    // running holds its own.
+    root_.registry().leave("puzzle13", [this] {
+        p13_pos_array.clear();
+        p13_Dtween.reset();
+        for (auto& t : p13_D2Tween_to_D6Tween) t.reset();
+    });
 }
 
 void Puzzle13::setup() {

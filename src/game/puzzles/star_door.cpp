@@ -24,6 +24,13 @@ engine::ActionPtr slide_x(engine::DisplayObject& o, double by, double secs) {
 Puzzle15::Puzzle15(GameRoot& root) : Part(root) {
     auto& r = root_.registry();
     r.setup("puzzle15", [this] { setup(); });
+    // Held parts would keep the screen's pictures in memory after it is left; a ray still
+    // growing holds its own.
+    r.leave("puzzle15", [this] {
+        p15_parts_array.clear();
+        p15_rayTween.reset();
+        p15_seqTween.reset();
+    });
     r.effect("p15_addListeners", [this](engine::DisplayObject&) { p15_addListeners(); });
     r.effect("p15_play_ray", [this](engine::DisplayObject&) { p15_play_ray(); });
 }
