@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/interaction/messages.hpp"
+#include "game/locations/final_chamber.hpp"
 #include "game/shell/game_state.hpp"
 
 namespace {
@@ -90,6 +91,15 @@ TEST_F(TextFit, EveryItemNameFitsTheBarAndThePickUpPanel) {
             EXPECT_LE(w, f.w) << file << ": " << item.display_name;
             EXPECT_LE(h, f.h) << file << ": " << item.display_name;
         }
+    }
+}
+
+TEST_F(TextFit, EveryQuestionOfTheLionFitsItsPanel) {
+    const Field f = field("screens/scene12", "dialogue");
+    for (const auto& q : game::kLionQuestions) {
+        const auto [w, h] = laid_out(f, std::string(q.text));
+        EXPECT_LE(w, f.w) << q.state;
+        EXPECT_LE(h, f.h) << q.state << " takes " << h << " of " << f.h;
     }
 }
 

@@ -6,10 +6,6 @@
 
 namespace game {
 
-namespace {
-constexpr const char* kStoreName = "KQRD2";
-}
-
 bool SavedGame::usable(const engine::Store& s) {
     const auto state = s.text("save_game_state");
     const auto scene = s.text("save_current_scene");

@@ -9,6 +9,9 @@ namespace game {
 
 class GameRoot;
 
+// The store's name; its file is NAME.json in the store folder.
+inline constexpr const char* kStoreName = "KQRD2";
+
 class SavedGame {
   public:
     explicit SavedGame(GameRoot& root) : root_(root) {}
