@@ -14,6 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from paint_s06_s12 import *  # noqa: F401,F403
+from art_layers import untappable_drawing
 import cu_Pillars
 
 rng = random.Random(11)
@@ -376,4 +377,5 @@ bar_strip(doc)
 # ================================================================== tap areas
 doc.add(hotspot("hs_s11_Head", HEAD[0] - 30, HEAD[1] - 44, 60, 74))
 doc.add(hotspot("hs_s11_Door", DOOR[0] - 60, DOOR[1] - 166, 120, 166))
+untappable_drawing(doc)
 print("wrote", doc.render("assets/art/screens/scene11.svg"))

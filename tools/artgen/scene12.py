@@ -16,6 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from paint_s06_s12 import *  # noqa: F401,F403
+from art_layers import untappable_drawing
 
 rng = random.Random(12)
 doc = Doc("scene12: the golden final chamber. Exit, doors, wall (no taps), lion, numeral buttons, dust, "
@@ -354,4 +355,5 @@ bar_strip(doc)
 for (value, _), (x, y) in zip(SYMS, POS):
     doc.add(hotspot("hs_s12_%s" % value, x - 21, y - 21, 42, 42))
 doc.add(hotspot("hs_Puzzle13", KEYHOLE[0] - 20, KEYHOLE[1] - 22, 40, 40))
+untappable_drawing(doc)
 print("wrote", doc.render("assets/art/screens/scene12.svg"))
