@@ -285,7 +285,9 @@ inline constexpr std::array kUseRows{
            {puzzle_not("p15", "solved"), item_not("doorpart", "used")},
            {step::consume, step::opaque, step::effect("p15_addListeners"),
             step::message("p15_hint")}},
-    UseRow{"puzzle15", "p15_StarKey", "starkey", "use_starkey", {puzzle_is("p15", "solved")},
+    // Once the key is used the entry goes on to the ray itself; the slot waits for no key.
+    UseRow{"puzzle15", "p15_StarKey", "starkey", "use_starkey",
+           {puzzle_is("p15", "solved"), item_not("starkey", "used")},
            {step::consume, step::opaque, step::effect("p15_play_ray")}},
 };
 
