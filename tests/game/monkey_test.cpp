@@ -19,6 +19,7 @@
 #include "game/interaction/inventory_bar.hpp"
 #include "game/interaction/panels.hpp"
 #include "game/interaction/rule_tables.hpp"
+#include "game/interaction/screen_rules.hpp"
 #include "game/shell/game_root.hpp"
 #include "game/shell/game_state.hpp"
 #include "game/shell/screen_flow.hpp"
@@ -125,20 +126,44 @@ class Monkey {
             tap(*root_.panels_part().open().back().panel);
         } else if (r < 0.3 && root_.bar().bar()->visible() &&
                    !root_.inventory_items_array->empty()) {
-            // Scroll to some held item, select it and try it on something of the screen.
-            const int scrolls = static_cast<int>(u() * root_.inventory_items_array->size());
-            for (int i = 0; i < scrolls; ++i)
-                tap(u() < 0.8 ? "hs_InvScrollUp" : "hs_InvScrollDown");
-            tap("hs_Inventory");
-            // A player tries an item where something seems to want one.
-            std::vector<engine::DisplayObject*> spots, wanting;
+            std::vector<engine::DisplayObject*> spots, wanting, fitting;
             handled(root_.screen(), spots);
+            std::vector<std::string> asked;  // held items that a spot of the screen asks for
             for (auto* o : spots)
                 if (std::any_of(
                         o->handlers().begin(), o->handlers().end(),
-                        [](const engine::Handler& h) { return h.op == "use_inventory_item"; }))
+                        [](const engine::Handler& h) { return h.op == "use_inventory_item"; })) {
                     wanting.push_back(o);
-            if (!wanting.empty() && u() < 0.7)
+                    for (const game::UseRow* row : game::use_rows(o->name()))
+                        if (!row->needs.empty() &&
+                            root_.item_state(std::string(row->needs)) == "inventory")
+                            asked.emplace_back(row->needs);
+                }
+            // Scroll to some held item, now and then to one the screen asks for, and select it.
+            const std::size_t held = root_.inventory_items_array->size();
+            if (!asked.empty() && u() < 0.4) {
+                const std::string want = pick(asked);
+                for (std::size_t i = 0;
+                     i < held && root_.bar().inventory_icon->current_label() != want; ++i)
+                    tap("hs_InvScrollUp");
+            } else {
+                const int scrolls = static_cast<int>(u() * held);
+                for (int i = 0; i < scrolls; ++i)
+                    tap(u() < 0.8 ? "hs_InvScrollUp" : "hs_InvScrollDown");
+            }
+            tap("hs_Inventory");
+            // A player tries an item where something seems to want one, most of all where it
+            // looks as if it fits.
+            const std::string& selected = root_.bar().item_loaded;
+            for (auto* o : wanting) {
+                const auto rows = game::use_rows(o->name());
+                if (std::any_of(rows.begin(), rows.end(),
+                                [&](const game::UseRow* row) { return row->needs == selected; }))
+                    fitting.push_back(o);
+            }
+            if (!fitting.empty() && u() < 0.5)
+                tap(*pick(fitting));
+            else if (!wanting.empty() && u() < 0.7)
                 tap(*pick(wanting));
             else if (!spots.empty())
                 tap(*pick(spots));
@@ -220,10 +245,30 @@ json saved_game(const std::string& label, std::mt19937& rng, bool wanted) {
                 ? "inventory"
                 : std::string(game::kItemStates[static_cast<std::size_t>(four(rng))]);
         items[std::string(row.id)] = {st, std::string(row.display_name)};
-        if (st == "inventory") inv.push_back(std::string(row.id));
     }
     static const char* kStates[] = {"no_access", "access", "solved"};
     for (const auto& row : game::kPuzzles) puzzles[std::string(row.id)] = {kStates[three(rng)]};
+    // A game that play can reach: what a use hands out or opens comes only once its item is
+    // used. A made item held with its source gives way to one of the two.
+    for (const auto& r : game::kUseRows) {
+        if (r.needs.empty()) continue;
+        auto& source = items[std::string(r.needs)][0];
+        for (const auto& st : r.steps) {
+            if (st.op == game::Step::PickUp) {
+                auto& made = items[std::string(st.a)][0];
+                if ((made == "inventory" || made == "used") && source != "used") {
+                    if (std::uniform_int_distribution<int>(0, 1)(rng))
+                        source = "used";
+                    else
+                        made = "access";
+                }
+            } else if (st.op == game::Step::SetPuzzle && source != "used") {
+                puzzles[std::string(st.a)] = {"no_access"};
+            }
+        }
+    }
+    for (const auto& row : game::kItems)
+        if (items[std::string(row.id)][0] == "inventory") inv.push_back(std::string(row.id));
     return {{"save_game_state", "saved"},
             {"save_current_scene", label},
             {"save_inventory_items_array", inv},

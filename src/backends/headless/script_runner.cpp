@@ -2,14 +2,20 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
 #include "engine/display/clip.hpp"
+#include "engine/display/stage.hpp"
 #include "engine/display/text_field.hpp"
 
 namespace backends {
@@ -40,14 +46,54 @@ std::string rest_after(const std::string& line, int skip) {
     return r;
 }
 
+// A finite number: "nan" and "inf" are words here.
 std::optional<double> number(const std::string& s) {
     try {
         std::size_t used = 0;
         const double v = std::stod(s, &used);
-        if (used == s.size()) return v;
+        if (used == s.size() && std::isfinite(v)) return v;
     } catch (...) {
     }
     return std::nullopt;
+}
+
+// Longer than any scene needs: a wait beyond this is a typing error, not a test.
+constexpr double kMaxWait = 3600;
+constexpr int kMaxTaps = 1000;
+constexpr std::size_t kMaxScriptSize = 16u << 20;
+
+// The script's text, or why it is not one: only a regular file is read (a folder, FIFO or
+// device is refused without waiting on it), and text holds no NUL.
+std::optional<std::string> read_script(const std::filesystem::path& file, std::string& why) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return std::nullopt;
+    }
+    std::string text;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        why = S_ISDIR(st.st_mode) ? "a folder" : "not a regular file";
+    } else {
+        char buf[65536];
+        for (;;) {
+            const ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                if (n < 0) why = std::strerror(errno);
+                break;
+            }
+            text.append(buf, static_cast<std::size_t>(n));
+            if (text.size() > kMaxScriptSize) {
+                why = "too large for a script";
+                break;
+            }
+        }
+        if (why.empty() && text.find('\0') != std::string::npos) why = "not a text file";
+    }
+    ::close(fd);
+    if (!why.empty()) return std::nullopt;
+    return text;
 }
 
 std::string fmt(double v) {
@@ -99,11 +145,13 @@ void ScriptRunner::advance(double seconds) {
 }
 
 int ScriptRunner::run_file(const std::filesystem::path& script) {
-    std::ifstream in(script);
-    if (!in) {
-        std::printf("%s: cannot read the script\n", script.c_str());
+    std::string why;
+    const auto text = read_script(script, why);
+    if (!text) {
+        std::printf("%s: cannot read the script: %s\n", script.c_str(), why.c_str());
         return 1;
     }
+    std::istringstream in(*text);
     start();
     std::string line;
     int n = 0, count = 0;
@@ -220,7 +268,11 @@ std::optional<std::string> ScriptRunner::run_line(const std::string& line) {
     if (!running()) return "the app is not running";
     if (cmd == "tap") {
         if (auto e = need(2)) return e;
-        const int n = w.size() > 2 ? std::max(1, std::atoi(w[2].c_str())) : 1;
+        const auto count = w.size() > 2 ? number(w[2]) : 1.0;
+        if (!count || *count < 1 || *count > kMaxTaps || *count != std::floor(*count))
+            return "expected a count of taps from 1 to " + std::to_string(kMaxTaps) + ", got " +
+                   w[2];
+        const int n = static_cast<int>(*count);
         for (int i = 0; i < n; ++i)
             if (auto err = tap_object(w[1])) return err;
         return std::nullopt;
@@ -228,13 +280,17 @@ std::optional<std::string> ScriptRunner::run_line(const std::string& line) {
     if (cmd == "tap-at") {
         if (auto e = need(3)) return e;
         const auto x = number(w[1]), y = number(w[2]);
-        if (!x || !y) return "expected two numbers after tap-at";
+        if (!x || !y || *x < 0 || *y < 0 || *x >= engine::kStageWidth || *y >= engine::kStageHeight)
+            return "expected a point on the stage after tap-at (x from 0 to under " +
+                   fmt(engine::kStageWidth) + ", y from 0 to under " + fmt(engine::kStageHeight) +
+                   "), got " + w[1] + " " + w[2];
         return tap_at(*x, *y);
     }
     if (cmd == "wait") {
         if (auto e = need(2)) return e;
         const auto s = number(w[1]);
-        if (!s || *s < 0) return "expected seconds after wait";
+        if (!s || *s < 0 || *s > kMaxWait)
+            return "expected seconds from 0 to " + fmt(kMaxWait) + " after wait, got " + w[1];
         advance(*s);
         return std::nullopt;
     }

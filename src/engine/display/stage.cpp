@@ -12,6 +12,8 @@ namespace {
 DisplayObject* hit_in(DisplayObject* obj, const Affine& parent, double x, double y) {
     if (!obj->visible() || !obj->tappable()) return nullptr;
     const Affine m = parent * obj->local_transform();
+    // Scaled to nothing it covers nothing (its singular transform has no inverse to test by).
+    if (m.det() == 0) return nullptr;
     std::vector<DisplayObject*> kids;
     obj->collect_children(kids);
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
@@ -54,6 +56,8 @@ void advance_in(DisplayObject* obj) {
 }  // namespace
 
 DisplayObject* Stage::hit(double x, double y) const {
+    // Only a point on the stage can be tapped; asked this way round, NaN is refused too.
+    if (!(x >= 0 && x < kStageWidth && y >= 0 && y < kStageHeight)) return nullptr;
     return hit_in(root_.get(), Affine{}, x, y);
 }
 

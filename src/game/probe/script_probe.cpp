@@ -1,6 +1,7 @@
 #include "game/probe/script_probe.hpp"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -109,9 +110,12 @@ engine::ProbeAnswer ScriptProbe::expect(const std::vector<std::string>& w,
     }
     if (what == "saved" || what == "saved_scene") {
         // As it is on disk, not as the game holds it.
-        std::ifstream in(root_.platform().store_dir() / (std::string(kStoreName) + ".json"));
+        // Only a regular file is read: a FIFO under the store's name must not stop the script.
+        const auto file = root_.platform().store_dir() / (std::string(kStoreName) + ".json");
+        std::error_code ec;
         nlohmann::json doc;
-        if (in) doc = nlohmann::json::parse(in, nullptr, false);
+        if (std::filesystem::is_regular_file(file, ec))
+            if (std::ifstream in(file); in) doc = nlohmann::json::parse(in, nullptr, false);
         const bool ok = doc.is_object();
         if (what == "saved")
             return answer(
