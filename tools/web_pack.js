@@ -49,7 +49,9 @@ for (const rel of Object.keys(files)) {
   const m = JSON.parse(fs.readFileSync(path.join(out, rel), 'utf8'));
   const dir = path.posix.dirname(rel);
   const full = (m.atlases || []).map((p) => `${dir}/${p}`);
-  pages[rel] = { full, half: (m.atlases_half || []).map((p) => `${dir}/${p}`) };
+  const half = (m.atlases_half || []).map((p) => `${dir}/${p}`);
+  // The water is decoded at half size on every display: fetch what will be read.
+  pages[rel] = { full: dir === 'art/water' && half.length ? half : full, half };
 }
 
 // Roughly the order a player meets things: what every screen uses, the menu, the water, then

@@ -130,13 +130,11 @@ const stored = (page, key) => page.evaluate((k) => localStorage.getItem(k), key)
 
 (async () => {
   const { child, url } = await serve();
-  const figures = {};
   try {
     await check('a new game, the lever, a reload and CONTINUE GAME', async () => {
       const ctx = await browser();
       const page = await ctx.newPage();
       await open(page, url);
-      figures.first = await page.evaluate(() => window.stardoor.figures());
       await holds(page, 'expect taps 0');
       await touch(page, 'title_screen');
       await until(page, 'expect scene main_screen');
@@ -144,6 +142,7 @@ const stored = (page, key) => page.evaluate((k) => localStorage.getItem(k), key)
       await holds(page, 'expect taps 1');
       const audio = await page.evaluate(() => (window.Module.SDL2 && window.Module.SDL2.audioContext || {}).state);
       if (audio && audio !== 'running') throw new Error(`sound after the first tap: ${audio}`);
+      log(`     sound after the first tap: ${audio || 'no audio context'}`);
       await holds(page, 'expect visible load_game_btn no');
       if ((await stored(page, 'KQRD2')) !== null) throw new Error('a fresh page holds a saved game');
       await touch(page, 'new_game_btn');
@@ -162,8 +161,8 @@ const stored = (page, key) => page.evaluate((k) => localStorage.getItem(k), key)
       if (!JSON.parse(key).save_inventory_items_array.includes('lever')) throw new Error('the lever was not saved');
       if (page.errors.length) throw new Error(`page errors: ${page.errors.join('; ')}`);
 
+      // Once the background has fetched everything, a reload fetches nothing more.
       await page.waitForFunction(() => window.stardoor.stats.prefetchDone, null, { timeout: 120000 });
-      figures.all = await page.evaluate(() => window.stardoor.figures());
       await page.reload();
       await page.waitForFunction(() => window.stardoor && window.stardoor.stats.titleMs !== null, null, { timeout: 60000 });
       await until(page, 'expect ready yes');
@@ -178,7 +177,6 @@ const stored = (page, key) => page.evaluate((k) => localStorage.getItem(k), key)
       // The second visit found everything in the page's cache.
       const again = await page.evaluate(() => window.stardoor.stats.network);
       if (again !== 0) throw new Error(`the second visit fetched ${again} bytes`);
-      figures.frame = await page.evaluate(() => window.stardoor.frameCost());
       await ctx.close();
     });
 
@@ -223,8 +221,11 @@ const stored = (page, key) => page.evaluate((k) => localStorage.getItem(k), key)
       });
       const page = await ctx.newPage();
       await open(page, url);
-      await touch(page, 'title_screen');
+      // A mouse click is a tap too, and one.
+      const at = await page.evaluate(() => window.stardoor.locate('title_screen'));
+      await page.mouse.click(at.x, at.y);
       await until(page, 'expect scene main_screen');
+      await holds(page, 'expect taps 1');
       await touch(page, 'new_game_btn');
       await until(page, 'expect scene scene01');
       await holds(page, 'expect saved yes');  // within the page's life
@@ -235,7 +236,6 @@ const stored = (page, key) => page.evaluate((k) => localStorage.getItem(k), key)
     child.kill();
     for (const d of profiles) fs.rmSync(d, { recursive: true, force: true });
   }
-  if (process.env.STARDOOR_WEB_FIGURES) fs.writeFileSync(process.env.STARDOOR_WEB_FIGURES, JSON.stringify(figures, null, 1));
   console.log(`${passed} passed, ${failures} failed`);
   process.exit(failures ? 1 : 0);
 })().catch((e) => {

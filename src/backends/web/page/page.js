@@ -40,7 +40,11 @@
       } catch (e) { /* a broken cache entry is fetched again */ }
     }
     const res = await fetch(url);
-    if (!res.ok) throw new Error(`${rel}: ${res.status}`);
+    if (!res.ok) {
+      const e = new Error(`${rel}: ${res.status}`);
+      e.status = res.status;
+      throw e;
+    }
     const body = new Uint8Array(await res.arrayBuffer());
     stats.network += body.length;
     stats.files += 1;
@@ -79,15 +83,28 @@
   async function gate(path) {
     const rel = path.replace(/^\/data\//, '');
     if (!list.files[rel]) return;  // not ours: the program finds no file, as on a disk
-    for (const page of pagesOf(rel)) once(page);  // the pages are read next: ask for them now
-    try {
-      const bytes = kept.get(rel) || await once(rel);
-      kept.delete(rel);
-      const dir = path.substring(0, path.lastIndexOf('/'));
-      Module.FS.mkdirTree(dir);
-      Module.FS.writeFile(path, bytes);
-    } catch (e) {
-      console.warn('stardoor:', e.message);  // a missing file is the program's to report
+    for (const page of pagesOf(rel)) once(page).catch(() => {});  // read next: ask for them now
+    for (let tries = 1; ; tries++) {
+      try {
+        const bytes = kept.get(rel) || await once(rel);
+        kept.delete(rel);
+        Module.FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
+        Module.FS.writeFile(path, bytes);
+        notice.hidden = true;
+        return;
+      } catch (e) {
+        // A file the server does not have is the program's to report; a network that drops
+        // out is waited for, since the game cannot go on without the file.
+        if (e.status) {
+          console.warn('stardoor:', e.message);
+          return;
+        }
+        if (tries >= 2) {
+          notice.textContent = 'Waiting for the network\u2026';
+          notice.hidden = false;
+        }
+        await new Promise((r) => setTimeout(r, Math.min(5000, 500 * tries)));
+      }
     }
   }
 
@@ -189,6 +206,10 @@
       const t = performance.now();
       const r = await Module.ccall(name, ret, types, args, { async: true });
       lastCallMs = performance.now() - t;
+      if (name === 'stardoor_frame') {
+        frameMs.push(lastCallMs);
+        if (frameMs.length > 600) frameMs.splice(0, 300);
+      }
       return r;
     });
     chain = p.catch((e) => console.error(e)).then(syncStore);
@@ -208,8 +229,6 @@
     const dt = (now - last) / 1000;
     last = now;
     const rate = await call('stardoor_frame', 'number', ['number'], [dt]);
-    frameMs.push(lastCallMs);
-    if (frameMs.length > 600) frameMs.splice(0, 300);
     if (rate === 0) {
       stopped = true;
       notice.textContent = 'The game has ended. Reload the page to play again.';
@@ -318,7 +337,8 @@
     },
     // What the frames cost on the page's thread: the idle ones, and ones made to draw.
     frameCost: async () => {
-      const idle = frameMs.slice(-150).sort((a, b) => a - b);
+      const idle = frameMs.slice(-150);
+      const all = idle.slice().sort((a, b) => a - b);
       const drawn = [];
       for (let i = 0; i < 30; i++) {
         await call('stardoor_resize', null, ['number', 'number'], [innerWidth, innerHeight]);
@@ -327,7 +347,7 @@
       }
       drawn.sort((a, b) => a - b);
       const med = (v) => v[Math.floor(v.length / 2)] || 0;
-      return { idleMedianMs: med(idle), idleMaxMs: idle[idle.length - 1] || 0, drawnMedianMs: med(drawn),
+      return { idleMedianMs: med(all), idleMaxMs: all[all.length - 1] || 0, drawnMedianMs: med(drawn), recent: idle.slice(-40),
         drawnMaxMs: drawn[drawn.length - 1], canvas: [canvas.width, canvas.height],
         renderer: document.createElement('canvas').getContext('webgl') ? 'webgl' : 'no webgl' };
     },

@@ -1,0 +1,89 @@
+#!/usr/bin/env node
+// The browser build's figures in headless Chromium (docs/PERFORMANCE.md): bytes over the
+// network before the title and in all, page load to the title, a second visit, and what frames
+// cost on the page's thread, for a landscape phone (full-size art) and a small window (half).
+// Usage: node bench/web_measure.js [build/web]   (after ./play web or ./test)
+'use strict';
+const { spawn } = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+
+const webDir = path.resolve(process.argv[2] || 'build/web');
+const cache = process.env.STARDOOR_CACHE || path.join(os.homedir(), '.cache', 'stardoor');
+const playwright = require(path.join(cache, 'node', 'node_modules', 'playwright-core'));
+const chromium = process.env.STARDOOR_CHROMIUM || '/usr/bin/chromium';
+
+function serve() {
+  return new Promise((resolve) => {
+    const child = spawn(process.execPath, [path.join(__dirname, '..', 'tools', 'web_serve.js'), '--root', webDir, '--port', '0'],
+      { stdio: ['ignore', 'pipe', 'inherit'] });
+    let out = '';
+    child.stdout.on('data', (d) => {
+      out += d;
+      const m = out.match(/http:\/\/127\.0\.0\.1:\d+\//);
+      if (m) resolve({ child, url: m[0] });
+    });
+  });
+}
+
+async function run(url, viewport, scale) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'stardoor-bench-'));
+  const ctx = await playwright.chromium.launchPersistentContext(dir, {
+    executablePath: chromium, headless: true, chromiumSandbox: process.getuid?.() !== 0,
+    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync'],
+    hasTouch: true, viewport, deviceScaleFactor: scale,
+  });
+  const page = await ctx.newPage();
+  const title = async () => {
+    await page.waitForFunction(() => window.stardoor && window.stardoor.stats.titleMs !== null, null, { timeout: 60000 });
+    for (;;) {
+      if (await page.evaluate(() => window.stardoor.expect('expect ready yes')) === '') break;
+      await page.waitForTimeout(50);
+    }
+  };
+  await page.goto(url);
+  await title();
+  const first = await page.evaluate(() => window.stardoor.figures());
+  await page.waitForFunction(() => window.stardoor.stats.prefetchDone, null, { timeout: 300000 });
+  const all = await page.evaluate(() => window.stardoor.figures());
+  const tap = async (name) => {
+    const at = await page.evaluate((n) => window.stardoor.locate(n), name);
+    await page.touchscreen.tap(at.x, at.y);
+  };
+  await tap('title_screen');
+  await page.waitForTimeout(6000);  // the main menu, still but for its music
+  const menu = await page.evaluate(() => window.stardoor.frameCost());
+  await page.reload();
+  await title();
+  const second = await page.evaluate(() => window.stardoor.figures());
+  await ctx.close();
+  fs.rmSync(dir, { recursive: true, force: true });
+  return { first, all: all.all, second, menu };
+}
+
+(async () => {
+  const { child, url } = await serve();
+  const out = {};
+  try {
+    out.phone = await run(url, { width: 844, height: 390 }, 2);  // canvas 1688 x 780: full-size art
+    out.small = await run(url, { width: 960, height: 540 }, 1);  // canvas 960 x 540: half-size art
+  } finally {
+    child.kill();
+  }
+  const mb = (n) => `${(n / 1e6).toFixed(2)} MB`;
+  for (const [name, r] of Object.entries(out)) {
+    const b = r.first.before;
+    console.log(`${name}: title at ${(r.first.titleMs / 1000).toFixed(2)} s, before it ${mb(b.total)} ` +
+      `(wasm ${mb(b.wasm || 0)}, js ${mb(b.js || 0)}, art ${mb(b.art || 0)}, page ${mb(b.page || 0)})`);
+    const a = r.all;
+    console.log(`  in all ${mb(a.total)} (wasm ${mb(a.wasm || 0)}, js ${mb(a.js || 0)}, art ${mb(a.art || 0)}, ` +
+      `fonts ${mb(a.fonts || 0)}, sounds ${mb(a.sounds || 0)})`);
+    console.log(`  second visit: title at ${(r.second.titleMs / 1000).toFixed(2)} s, ${r.second.all.total} bytes`);
+    const m = r.menu;
+    console.log(`  main menu frames: median ${m.idleMedianMs.toFixed(2)} ms, max ${m.idleMaxMs.toFixed(2)} ms; ` +
+      `a full redraw: median ${m.drawnMedianMs.toFixed(2)} ms, max ${m.drawnMaxMs.toFixed(2)} ms (${m.renderer})`);
+  }
+  if (process.env.STARDOOR_WEB_FIGURES) fs.writeFileSync(process.env.STARDOOR_WEB_FIGURES, JSON.stringify(out, null, 1));
+})();
