@@ -82,7 +82,7 @@ async function until(page, line, seconds = 20) {
   while (Date.now() < end) {
     last = await page.evaluate((l) => window.stardoor.expect(l), line);
     if (last === '') return;
-    await page.waitForTimeout(100);
+    await page.waitForTimeout(40);
   }
   throw new Error(`${line}: ${last}`);
 }
