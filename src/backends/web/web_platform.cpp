@@ -18,6 +18,9 @@ namespace backends {
 WebPlatform::WebPlatform(WebOptions opt) : opt_(std::move(opt)) {
     // Presenting must not yield to the page in the middle of a frame.
     SDL_SetHint("SDL_EMSCRIPTEN_ASYNCIFY", "0");
+    // Keys reach SDL only on the canvas, which never takes focus: the page's keys stay the
+    // browser's.
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {

@@ -270,8 +270,11 @@
     const resize = () => call('stardoor_resize', null, ['number', 'number'], [innerWidth, innerHeight]);
     addEventListener('resize', resize);
     addEventListener('orientationchange', resize);
+    // Back from the background, sound may go on without a new tap: the page had one before.
     document.addEventListener('visibilitychange', () => {
-      after(call('stardoor_event', null, ['number'], [document.hidden ? 1 : 0]));
+      after(call('stardoor_event', null, ['number'], [document.hidden ? 1 : 0])).then(() => {
+        if (!document.hidden) resumeAudio();
+      });
     });
   }
 
@@ -305,6 +308,12 @@
     print: (t) => console.log(t),
     printErr: (t) => console.warn(t),
     onRuntimeInitialized: () => { start(); },
+    onAbort: (what) => {
+      stopped = true;
+      clearTimeout(timer);
+      notice.textContent = `The game stopped: ${what}. Reload the page to play again.`;
+      notice.hidden = false;
+    },
   };
 
   // For the page's tests: the game's own expectations, and where an object is on the page.
