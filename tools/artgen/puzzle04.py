@@ -45,6 +45,26 @@ def pillar(doc, rng, x, w, y0, y1, key):
     doc.add('<path d="%s" fill="#2f7d5a" fill-opacity="0.8" stroke="%s" stroke-width="1.5"/>' % ("".join(mb), INK2))
 
 
+def carve(doc, d, sw=2.2):
+    """A shape cut into the stone: dark in the cut, a lit lower-right lip."""
+    doc.add('<path d="%s" fill="none" stroke="#fff0d0" stroke-opacity="0.2" stroke-width="%s" transform="translate(1.2 1.2)"/>' % (d, f(sw)))
+    doc.add('<path d="%s" fill="none" stroke="%s" stroke-opacity="0.7" stroke-width="%s" stroke-linecap="round" '
+            'stroke-linejoin="round"/>' % (d, INK2, f(sw)))
+
+
+def relief(doc):
+    """Carvings between the tracks, high in the niche: a balance in the middle, candles beside it."""
+    # the balance: a post, a beam and two pans, the left pan low
+    carve(doc, "M400 70V150M384 150H416M372 84L428 76M372 84L362 110M372 84L382 110M428 76L418 100M428 76L438 100")
+    carve(doc, "M358 110Q372 122 386 110ZM414 100Q428 112 442 100Z", 2)
+    doc.add('<circle cx="400" cy="68" r="4" fill="%s" fill-opacity="0.5"/>' % INK2)
+    # a candle with rays in the bays beside it
+    for x in (200, 300, 500, 600):
+        carve(doc, "M%d 150V118H%dV150ZM%d 118V110" % (x - 6, x + 6, x), 2)
+        carve(doc, "M%d 108c-5 -6 -3 -12 0 -16c3 4 5 10 0 16Z" % x, 1.6)
+        carve(doc, "M%d 100H%dM%d 100H%dM%d 88L%d 82M%d 88L%d 82" % (x - 18, x - 12, x + 12, x + 18, x - 12, x - 16, x + 12, x + 16), 1.4)
+
+
 def backdrop(doc, rng):
     # back plane: the hall's wall, daylight from the upper left
     stone_blocks(doc, rng, 0, 0, 800, 470, 62, 130, "#5e5444", "#8c7a5b", "#2e2a22", "#1a1612", "p04Wall",
@@ -79,10 +99,10 @@ def backdrop(doc, rng):
         # brass stops at the top and bottom of each track
         for y in (30, 406):
             doc.add('<path d="%s" fill="#b07a34" stroke="%s" stroke-width="1.5"/>' % (rect_path(x - 11, y - 3, 22, 6, 2), INK))
+    relief(doc)
     for x in (200, 300, 400, 500, 600):
         doc.add('<path d="M%d 240c-9 11 -9 20 0 27c9 -7 9 -16 0 -27Z" fill="#2a1a0e" fill-opacity="0.3" '
                 'stroke="#fff0d0" stroke-opacity="0.16" stroke-width="1"/>' % x)
-        doc.add('<path d="M%d 120l7 9l-7 9l-7 -9Z" fill="#2a1a0e" fill-opacity="0.28"/>' % x)
     # the sill of the niche
     sill = doc.lg("p04Sill", 0, 414, 0, 440, [(0, "#c9b38a"), (1, "#6e5c44")])
     doc.add('<path d="M92 414H708L716 436H84Z" fill="%s" stroke="%s" stroke-width="2.5"/>' % (sill, INK))

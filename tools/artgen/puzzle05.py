@@ -16,8 +16,8 @@ Instances:
 import random
 
 from colour_marks import COLOURS, mark
-from puzzle_kit import (INK, INK2, Doc, bar_strip, blob, bolt, f, motes, pts, rect_path, stone_blocks, torch_flame,
-                        vignette)
+from puzzle_kit import (INK, INK2, Doc, bar_strip, bolt, f, motes, pts, rect_path, smooth_open, stone_blocks,
+                        torch_flame, vignette)
 
 XS = [175, 275, 375, 475, 575]
 YS = [50, 150, 250, 350, 450]
@@ -188,9 +188,33 @@ def backdrop(doc, rng):
     torch_flame(doc, 730, 215, 1.15, "p05")
 
 
+def roots(doc, rng):
+    """Roots that have grown through the ceiling of the hall, hanging beside the panel."""
+    dark, lit = [], []
+    for x0, length in ((22, 300), (52, 170), (690, 120), (712, 60), (788, 260)):
+        pts_ = [(x0, -5)]
+        x, y = x0, -5
+        while y < length:
+            x += rng.uniform(-8, 8)
+            y += rng.uniform(30, 45)
+            pts_.append((x, min(y, length)))
+        d = smooth_open(pts_)
+        dark.append(d)
+        lit.append(d)
+        for _k in range(2):
+            i = rng.randrange(1, len(pts_))
+            bx, by = pts_[i]
+            dark.append("M%s %sq%s %s %s %s" % (f(bx), f(by), f(rng.uniform(-12, 12)), f(18), f(rng.uniform(-18, 18)), f(rng.uniform(26, 40))))
+    doc.add('<path d="%s" fill="none" stroke="#1d140c" stroke-width="7" stroke-linecap="round"/>' % "".join(dark))
+    doc.add('<path d="%s" fill="none" stroke="#5a4028" stroke-width="3.5" stroke-linecap="round"/>' % "".join(dark))
+    doc.add('<path d="%s" fill="none" stroke="#a08060" stroke-opacity="0.6" stroke-width="1.2" stroke-linecap="round" '
+            'transform="translate(-1 0)"/>' % "".join(lit))
+
+
 def foreground(doc, rng):
     sub = Doc("")
     sub.ids, sub.defs = doc.ids, doc.defs
+    roots(sub, rng)
     glow = sub.rg("p05Glow", 730, 190, 300, [(0, "#ffcf6a", 0.16), (1, "#ffcf6a", 0)])
     sub.add('<rect x="430" y="0" width="370" height="540" fill="%s"/>' % glow)
     motes(sub, rng, 30, (600, 60, 800, 400), rmax=1.6)
