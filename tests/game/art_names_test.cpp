@@ -1,16 +1,24 @@
-// Every instance, frame and label the game addresses exists in the cooked art, so a missing
-// name fails here and never in front of a player.
+// Every name a rule row addresses exists in the cooked art of the row's own screen, every word
+// it names is one the game knows, and every effect, guard and handler it calls is registered.
+// A misspelt name fails here, never in front of a player.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "backends/headless/headless_platform.hpp"
+#include "engine/app/app.hpp"
+#include "game/interaction/messages.hpp"
+#include "game/interaction/rule_tables.hpp"
+#include "game/shell/game_root.hpp"
 #include "game/shell/game_state.hpp"
+#include "game/shell/screens.hpp"
 
 namespace {
 
@@ -18,6 +26,13 @@ using nlohmann::json;
 namespace fs = std::filesystem;
 
 const fs::path kArt = fs::path(STARDOOR_ASSETS) / "art";
+
+// Screens whose finished art is still to come: their rows may name what the art lacks yet.
+// Take a screen off once its art holds every name; the test says when.
+const std::set<std::string> kWaitingForArt = {
+    "scene06",  "scene07",  "scene08",  "scene09",  "scene11",  "scene12",  "puzzle01",
+    "puzzle02", "puzzle05", "puzzle06", "puzzle11", "puzzle13", "puzzle15",
+};
 
 json manifest(const std::string& rel) {
     std::ifstream in(kArt / (rel + ".json"));
@@ -48,93 +63,239 @@ std::set<std::string> labels(const json& node) {
     return out;
 }
 
+// What a screen's rows need of its art: an instance, and at least N frames or a frame label.
 struct Need {
-    const char* file;
-    std::vector<const char*> names;
+    std::string name;
+    int frames = 0;
+    std::string label;
 };
 
-// The names each file must hold, as the code looks them up.
-const std::vector<Need> kNeeds = {
-    {"screens/title", {"title_screen"}},
-    {"screens/main_screen", {"new_game_btn", "load_game_btn", "more_btn", "lg_text"}},
-    {"symbols/INGAME_POPUP",
-     {"resume_btn", "sound_btn", "instruction_btn", "main_menu_btn", "hs_back"}},
-    {"symbols/INTRO",
-     {"letter", "amulet", "eyes", "tm", "letterText", "amuletText", "eyesText", "tmText",
-      "fitamulet", "qText"}},
-    {"symbols/INVENTORY_BAR",
-     {"inventory_icon", "inventory_icon_label", "hs_Inventory", "hs_InvScrollUp",
-      "hs_InvScrollDown", "hs_Back", "hs_Menu"}},
-    {"symbols/PICK_UP_PANEL", {"pickup_list", "pick_up_panel_label"}},
-    {"symbols/DIALOGUE_PANEL", {"dialogue"}},
-    {"screens/scene01",
-     {"s01_Lever", "s01_Head", "hs_s01_Lever", "hs_s01_Head", "hs_s01_ExitLeft", "hs_s01_ExitRight",
-      "hs_cu_Letter"}},
-    {"screens/scene02", {"s02_Holder", "hs_s02_Acid", "hs_s02_Exit", "hs_Puzzle01"}},
-    {"screens/scene03",
-     {"s03_Skeleton", "s03_Sword", "hs_s03_Helmet", "hs_s03_Sword", "hs_s03_Exit", "hs_cu_Boulder",
-      "hs_Puzzle02"}},
-    {"screens/scene04",
-     {"s04_Lamp", "s04_Sword", "s04_Shadow", "s04_Tile", "s04_Block", "hs_s04_Lamp", "hs_s04_Sword",
-      "hs_s04_Tile", "hs_s04_Block", "hs_s04_Exit"}},
-    {"screens/scene05",
-     {"s05_Torch", "s05_Crystal", "hs_s05_Torch", "hs_s05_Crystal", "hs_cu_LeftPillars",
-      "hs_cu_RightPillars", "hs_Puzzle04"}},
-    {"screens/scene09", {"s09_Holder"}},
-    {"screens/scene10",
-     {"s10_Holder", "s10_Boat", "s10_Gate", "s10_Lamp", "hs_s10_Gate", "hs_s10_Lamp"}},
-    {"screens/scene11", {"s11_Holder"}},
-    {"water/forestWater", {"forestWater"}},
-    {"water/lakeWater", {"lakeWater"}},
-    {"water/boatWater", {"boatWater"}},
-    {"water/shrineWater", {"shrineWater"}},
+struct Needs {
+    std::map<std::string, std::vector<Need>> by_screen;
+    std::set<std::string> effects, guards, handlers, messages, labels, items, puzzles;
+
+    void object(std::string_view screen, std::string_view name, int frames = 0,
+                std::string_view label = {}) {
+        if (name.empty()) return;
+        by_screen[std::string(screen)].push_back({std::string(name), frames, std::string(label)});
+    }
+    void look(std::string_view screen, std::string_view name, const game::Look& l) {
+        object(screen, name, l.frame, l.label);
+    }
+    void conds(const game::Conds& c) {
+        for (const auto& w : c) {
+            if (w.kind == game::When::ItemIs || w.kind == game::When::ItemIsNot)
+                items.insert(std::string(w.id) + " " + std::string(w.state));
+            if (w.kind == game::When::PuzzleIs || w.kind == game::When::PuzzleIsNot)
+                puzzles.insert(std::string(w.id) + " " + std::string(w.state));
+        }
+    }
 };
 
-TEST(ArtNames, EveryNameTheCodeAddressesExists) {
-    for (const auto& need : kNeeds) {
-        const json m = manifest(need.file);
-        ASSERT_TRUE(m.is_object()) << need.file << ": no cooked manifest";
-        for (const char* name : need.names)
-            EXPECT_NE(find(m["root"], name), nullptr)
-                << need.file << " has no instance '" << name << "'";
+Needs collect() {
+    Needs n;
+    for (const auto& r : game::kPickupRows) {
+        n.object(r.screen, r.area);
+        n.look(r.screen, r.object, r.no_access);
+        n.look(r.screen, r.object, r.access);
+        n.look(r.screen, r.object, r.taken);
+        n.object(r.screen, r.object);
+        n.items.insert(std::string(r.item) + " access");
+        if (!r.opener.empty()) n.handlers.insert(std::string(r.opener));
+    }
+    for (const auto& r : game::kUseRows) {
+        n.object(r.screen, r.area);
+        if (!r.needs.empty()) n.items.insert(std::string(r.needs) + " used");
+        if (!r.otherwise.empty()) n.messages.insert(std::string(r.otherwise));
+        if (!r.guard.empty()) n.guards.insert(std::string(r.guard));
+        if (!r.guard_message.empty()) n.messages.insert(std::string(r.guard_message));
+        n.conds(r.arm);
+        n.conds(r.applies);
+        std::string_view screen = r.screen;
+        for (const auto& s : r.steps) {
+            using game::Step;
+            switch (s.op) {
+                case Step::Show:
+                case Step::Hide:
+                case Step::Opaque:
+                case Step::Untappable:
+                case Step::ArmNavigation:
+                case Step::ArmPickup:
+                    n.object(screen, s.a);
+                    break;
+                case Step::Frame:
+                    n.object(screen, s.a, s.n);
+                    break;
+                case Step::Label:
+                    n.object(screen, s.a, 0, s.b);
+                    break;
+                case Step::Attach:
+                    n.object(screen, s.a);
+                    n.handlers.insert(std::string(s.b));
+                    break;
+                case Step::Effect:
+                    n.effects.insert(std::string(s.b));
+                    break;
+                case Step::SetItem:
+                    n.items.insert(std::string(s.a) + " " + std::string(s.b));
+                    break;
+                case Step::SetPuzzle:
+                    n.puzzles.insert(std::string(s.a) + " " + std::string(s.b));
+                    break;
+                case Step::PickUp:
+                    n.items.insert(std::string(s.a) + " access");
+                    break;
+                case Step::Message:
+                    n.messages.insert(std::string(s.a));
+                    break;
+                case Step::Screen:
+                    n.labels.insert(std::string(s.a));
+                    screen = s.a;  // later steps act on the screen now shown
+                    break;
+                case Step::None:
+                case Step::Consume:
+                    break;
+            }
+        }
+    }
+    for (const auto& r : game::kNavRows) {
+        n.object(r.screen, r.area);
+        n.labels.insert(std::string(r.to));
+        n.conds(r.leads);
+        n.conds(r.arm);
+    }
+    for (const auto& r : game::kLookRows) {
+        n.look(r.screen, r.object, r.then);
+        n.look(r.screen, r.object, r.otherwise);
+        n.object(r.screen, r.object);
+        n.conds(r.when);
+    }
+    for (const auto& s : game::kScreens) {
+        if (!s.back.empty()) n.labels.insert(std::string(s.back));
+        if (!s.water_holder.empty()) n.object(s.label, s.water_holder);
+    }
+    return n;
+}
+
+// The first thing a screen's art lacks of what its rows need, or "".
+std::string first_missing(const json& m, const std::vector<Need>& needs) {
+    for (const auto& need : needs) {
+        const json* node = find(m["root"], need.name);
+        if (!node) return "no instance '" + need.name + "'";
+        if (need.frames && static_cast<int>((*node)["frames"].size()) < need.frames)
+            return "'" + need.name + "' has no frame " + std::to_string(need.frames);
+        if (!need.label.empty() && !labels(*node).count(need.label))
+            return "'" + need.name + "' has no frame labelled " + need.label;
+    }
+    return "";
+}
+
+TEST(RuleTables, EveryRowNamesWhatItsScreensArtHolds) {
+    const Needs n = collect();
+    for (const auto& [screen, needs] : n.by_screen) {
+        ASSERT_TRUE(game::find_screen(screen)) << "a row names the unknown screen " << screen;
+        const json m = manifest("screens/" + screen);
+        ASSERT_TRUE(m.is_object()) << screen << ": no cooked manifest";
+        const std::string missing = first_missing(m, needs);
+        if (kWaitingForArt.count(screen)) {
+            EXPECT_NE(missing, "") << screen << "'s art now holds every name of its rows: take it "
+                                   << "off the waiting list";
+        } else {
+            EXPECT_EQ(missing, "") << "screens/" << screen << ".svg";
+        }
     }
 }
 
-TEST(ArtNames, EveryScreenLabelHasAScreen) {
-    for (const auto label : game::kScreenLabels)
-        EXPECT_TRUE(manifest("screens/" + std::string(label)).is_object())
-            << "no screen for " << label;
+TEST(RuleTables, EveryWordIsOneTheGameKnows) {
+    const Needs n = collect();
+    std::set<std::string> known_messages;
+    for (const auto& m : game::kMessages) known_messages.insert(std::string(m.id));
+    for (const auto& id : n.messages) EXPECT_TRUE(known_messages.count(id)) << "message " << id;
+    for (const auto& l : n.labels) EXPECT_TRUE(game::is_game_screen(l)) << "screen " << l;
+    for (const auto& w : n.items) {
+        const auto space = w.find(' ');
+        EXPECT_TRUE(game::find_item(w.substr(0, space))) << "item " << w;
+        EXPECT_TRUE(game::is_item_state(w.substr(space + 1))) << "item state " << w;
+    }
+    for (const auto& w : n.puzzles) {
+        const auto space = w.find(' ');
+        EXPECT_TRUE(game::find_puzzle(w.substr(0, space))) << "puzzle " << w;
+        EXPECT_TRUE(game::is_puzzle_state(w.substr(space + 1))) << "puzzle state " << w;
+    }
 }
 
-TEST(ArtNames, FramesAndLabelsTheCodeShows) {
+TEST(RuleTables, EveryEffectGuardAndHandlerIsRegistered) {
+    const Needs n = collect();
+    const fs::path store =
+        fs::temp_directory_path() / ("stardoor-rules-" + std::to_string(::getpid()));
+    backends::HeadlessPlatform platform({"x86_64", fs::path(STARDOOR_ASSETS), store});
+    engine::App app(platform);
+    game::GameRoot root(app, {});
+    const auto& reg = root.registry();
+    for (const auto& e : n.effects) EXPECT_TRUE(reg.has_effect(e)) << "effect " << e;
+    for (const auto& g : n.guards) EXPECT_TRUE(reg.has_guard(g)) << "guard " << g;
+    for (const auto& h : n.handlers) EXPECT_TRUE(reg.has_handler(h)) << "handler " << h;
+    std::error_code ec;
+    fs::remove_all(store, ec);
+}
+
+TEST(ArtNames, EveryScreenHasItsArt) {
+    for (const auto& s : game::kScreens)
+        EXPECT_TRUE(manifest("screens/" + std::string(s.label)).is_object())
+            << "no screen for " << s.label;
+}
+
+// The shell's own screens and symbols: what the title, menus, bar, panels and intro address.
+TEST(ArtNames, ShellNamesFramesAndLabels) {
+    struct Shell {
+        const char* file;
+        std::vector<const char*> names;
+    };
+    const std::vector<Shell> shell = {
+        {"screens/title", {"title_screen"}},
+        {"screens/main_screen", {"new_game_btn", "load_game_btn", "more_btn", "lg_text"}},
+        {"symbols/INGAME_POPUP",
+         {"resume_btn", "sound_btn", "instruction_btn", "main_menu_btn", "hs_back"}},
+        {"symbols/INTRO",
+         {"letter", "amulet", "eyes", "tm", "letterText", "amuletText", "eyesText", "tmText",
+          "fitamulet", "qText"}},
+        {"symbols/INVENTORY_BAR",
+         {"inventory_icon", "inventory_icon_label", "hs_Inventory", "hs_InvScrollUp",
+          "hs_InvScrollDown", "hs_Back", "hs_Menu"}},
+        {"symbols/PICK_UP_PANEL", {"pickup_list", "pick_up_panel_label"}},
+        {"symbols/DIALOGUE_PANEL", {"dialogue"}},
+        {"water/forestWater", {"forestWater"}},
+        {"water/lakeWater", {"lakeWater"}},
+        {"water/boatWater", {"boatWater"}},
+        {"water/shrineWater", {"shrineWater"}},
+    };
+    for (const auto& s : shell) {
+        const json m = manifest(s.file);
+        ASSERT_TRUE(m.is_object()) << s.file << ": no cooked manifest";
+        for (const char* name : s.names)
+            EXPECT_NE(find(m["root"], name), nullptr)
+                << s.file << " has no instance '" << name << "'";
+    }
     std::set<std::string> items;
     for (const auto& row : game::kItems) items.insert(std::string(row.id));
     auto with_empty = items;
     with_empty.insert("empty");
-    struct FrameNeed {
+    struct Labelled {
         const char* file;
         const char* name;
-        std::size_t frames;
         std::set<std::string> labels;
     };
-    const std::vector<FrameNeed> needs = {
-        {"symbols/INVENTORY_BAR", "inventory_icon", 25, with_empty},
-        {"symbols/PICK_UP_PANEL", "pickup_list", 24, items},
-        {"screens/scene03", "s03_Skeleton", 2, {}},
-        {"screens/scene04", "s04_Tile", 2, {}},
-        {"screens/scene05", "s05_Crystal", 2, {}},
-        {"screens/scene10", "s10_Gate", 2, {}},
-        {"screens/scene10", "s10_Lamp", 2, {}},
-    };
-    for (const auto& n : needs) {
-        const json m = manifest(n.file);
-        ASSERT_TRUE(m.is_object()) << n.file;
-        const json* node = find(m["root"], n.name);
-        ASSERT_NE(node, nullptr) << n.file << ": " << n.name;
-        EXPECT_GE((*node)["frames"].size(), n.frames) << n.file << ": " << n.name;
+    for (const auto& l : std::vector<Labelled>{
+             {"symbols/INVENTORY_BAR", "inventory_icon", with_empty},
+             {"symbols/PICK_UP_PANEL", "pickup_list", items},
+         }) {
+        const json m = manifest(l.file);
+        ASSERT_TRUE(m.is_object()) << l.file;
+        const json* node = find(m["root"], l.name);
+        ASSERT_NE(node, nullptr) << l.file << ": " << l.name;
         const auto have = labels(*node);
-        for (const auto& l : n.labels)
-            EXPECT_TRUE(have.count(l)) << n.file << ": " << n.name << " lacks label " << l;
+        for (const auto& want : l.labels)
+            EXPECT_TRUE(have.count(want)) << l.file << ": " << l.name << " lacks label " << want;
     }
     const json popup = manifest("symbols/INGAME_POPUP");
     ASSERT_TRUE(popup.is_object());

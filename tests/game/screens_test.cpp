@@ -11,6 +11,7 @@
 #include "game/shell/game_root.hpp"
 #include "game/shell/game_state.hpp"
 #include "game/shell/saved_game.hpp"
+#include "game/shell/screens.hpp"
 
 namespace {
 
@@ -34,7 +35,8 @@ struct Game {
 TEST(Screens, EveryLabelCanBeShownAndEntered) {
     Game g;
     ASSERT_TRUE(g.root.ready());
-    for (const auto label : game::kScreenLabels) {
+    for (const auto& screen : game::kScreens) {
+        const auto label = screen.label;
         if (label == "title") continue;
         const std::string l(label);
         g.root.show_screen(l);

@@ -13,6 +13,7 @@
 #include "engine/display/renderer.hpp"
 #include "game/shell/game_root.hpp"
 #include "game/shell/game_state.hpp"
+#include "game/shell/screens.hpp"
 
 namespace fs = std::filesystem;
 
@@ -50,7 +51,8 @@ int main(int argc, char** argv) {
             }
         };
         shoot("title");
-        for (const auto label : game::kScreenLabels) {
+        for (const auto& screen : game::kScreens) {
+            const auto label = screen.label;
             if (label == "title") continue;
             root.show_screen(std::string(label));
             app.frame(1.0 / 15);

@@ -190,6 +190,34 @@ bool ScriptRunner::screenshot(const std::filesystem::path& file) {
     return IMG_SavePNG(platform_->surface(), file.c_str()) == 0;
 }
 
+std::optional<std::string> ScriptRunner::same_image(const std::filesystem::path& file) {
+    SDL_Surface* want = IMG_Load(file.c_str());
+    if (!want) return "cannot read the picture " + file.string();
+    render();
+    SDL_Surface* got = platform_->surface();
+    SDL_Surface* w = SDL_ConvertSurfaceFormat(want, got->format->format, 0);
+    SDL_FreeSurface(want);
+    if (!w) return "cannot read the picture " + file.string();
+    std::size_t differ = 0;
+    if (w->w != got->w || w->h != got->h) {
+        differ = static_cast<std::size_t>(got->w) * static_cast<std::size_t>(got->h);
+    } else {
+        SDL_LockSurface(got);
+        SDL_LockSurface(w);
+        for (int y = 0; y < got->h; ++y) {
+            const auto* a = static_cast<const std::uint32_t*>(got->pixels) + y * got->pitch / 4;
+            const auto* b = static_cast<const std::uint32_t*>(w->pixels) + y * w->pitch / 4;
+            for (int x = 0; x < got->w; ++x) differ += a[x] != b[x];
+        }
+        SDL_UnlockSurface(w);
+        SDL_UnlockSurface(got);
+    }
+    SDL_FreeSurface(w);
+    if (differ == 0) return std::nullopt;
+    return "expected the picture of " + file.string() + ", got " + std::to_string(differ) +
+           " pixels that differ";
+}
+
 std::optional<std::string> ScriptRunner::run_line(const std::string& line) {
     const auto w = split(line);
     const std::string& cmd = w[0];
@@ -350,6 +378,7 @@ std::optional<std::string> ScriptRunner::expect(const std::vector<std::string>& 
             got = doc["save_current_scene"].get<std::string>();
         return differs("saved_scene", arg(2), got);
     }
+    if (what == "image") return same_image(arg(2));
     // Questions about one object on the display.
     const std::string name = arg(2);
     static const std::vector<std::string> object_checks = {"frame",    "label", "pos",   "x",   "y",

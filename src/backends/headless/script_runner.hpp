@@ -29,6 +29,8 @@ class ScriptRunner {
     engine::Session* session() { return session_.get(); }
     HeadlessPlatform* platform() { return platform_.get(); }
     bool screenshot(const std::filesystem::path& file);
+    // The display now, pixel for pixel, against a picture written earlier by `screenshot`.
+    std::optional<std::string> same_image(const std::filesystem::path& file);
 
   private:
     std::optional<std::string> expect(const std::vector<std::string>& w, const std::string& rest);

@@ -2,6 +2,12 @@
 
 namespace engine {
 
+void App::clear_queues() {
+    next_frame_.clear();
+    frame_handler_ = nullptr;
+    loader_.cancel_all();
+}
+
 void App::frame(double dt) {
     ++frames_;
     auto due = std::move(next_frame_);

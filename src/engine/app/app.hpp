@@ -26,6 +26,10 @@ class App {
     // Runs fn at the start of the next displayed frame (start-up steps use this).
     void on_next_frame(std::function<void()> fn) { next_frame_.push_back(std::move(fn)); }
 
+    // Drops what was queued for later frames: next-frame steps, undelivered loads and the
+    // per-frame handler (their owner is going away).
+    void clear_queues();
+
     // One displayed frame, dt seconds after the previous one.
     void frame(double dt);
     std::uint64_t frames() const { return frames_; }

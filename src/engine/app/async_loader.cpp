@@ -1,5 +1,9 @@
 #include "engine/app/async_loader.hpp"
 
+#include <exception>
+
+#include "engine/display/display_object.hpp"
+
 namespace engine {
 
 AsyncLoader::AsyncLoader() : worker_([this] { run(); }) {}
@@ -35,10 +39,21 @@ void AsyncLoader::run() {
             job = queue_.front();
             queue_.pop_front();
         }
-        auto result = job->work();
+        std::shared_ptr<void> result;
+        std::string error;
+        // A throw must not end the worker (and the process) without a word: it is reported as
+        // the broken art it is when its turn to be delivered comes.
+        try {
+            result = job->work();
+        } catch (const std::exception& e) {
+            error = e.what();
+        } catch (...) {
+            error = "unknown failure";
+        }
         {
             std::lock_guard lock(mu_);
             job->result = std::move(result);
+            job->error = std::move(error);
             job->finished = true;
         }
         idle_cv_.notify_all();
@@ -54,8 +69,17 @@ void AsyncLoader::deliver() {
             job = submitted_.front();
             submitted_.pop_front();
         }
+        if (!job->error.empty()) art_error("a load failed: " + job->error);
         if (job->done) job->done(std::move(job->result));
     }
+}
+
+void AsyncLoader::cancel_all() {
+    std::lock_guard lock(mu_);
+    queue_.clear();
+    // A job the worker holds now finishes into a record nobody delivers.
+    submitted_.clear();
+    idle_cv_.notify_all();
 }
 
 void AsyncLoader::wait_idle() {

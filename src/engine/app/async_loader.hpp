@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 
 namespace engine {
@@ -24,6 +25,8 @@ class AsyncLoader {
     void submit(Work work, Done done);
     // Runs the `done` of every finished load, in the order they were submitted.
     void deliver();
+    // Forgets every load not yet delivered: their `done` never runs (the owner is going away).
+    void cancel_all();
     // Blocks until every submitted load has finished (deterministic runs).
     void wait_idle();
     bool idle() const;
@@ -33,6 +36,7 @@ class AsyncLoader {
         Work work;
         Done done;
         std::shared_ptr<void> result;
+        std::string error;  // what the work threw, reported on the game's thread
         bool finished = false;
     };
     void run();

@@ -165,6 +165,16 @@ DisplayObject& Clip::find(const std::string& name) const {
     art_error(source_ + ": no instance named '" + name + "' in '" + name_ + "'");
 }
 
+void Clip::for_each(const std::function<void(DisplayObject&)>& fn) const {
+    auto visit = [&](const DisplayPtr& k) {
+        fn(*k);
+        if (const auto* c = dynamic_cast<const Clip*>(k.get())) c->for_each(fn);
+    };
+    for (const auto& k : children_) visit(k);
+    for (const auto& f : frames_)
+        for (const auto& k : f.children) visit(k);
+}
+
 TextField& Clip::text(const std::string& name) const {
     return find(name).as_text();
 }

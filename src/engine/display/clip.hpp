@@ -67,6 +67,8 @@ class Clip : public DisplayObject {
     DisplayObject& find(const std::string& name) const;
     Clip& clip(const std::string& name) const { return find(name).as_clip(); }
     TextField& text(const std::string& name) const;
+    // Every object below this one, on every frame, parents before children.
+    void for_each(const std::function<void(DisplayObject&)>& fn) const;
 
     void collect_children(std::vector<DisplayObject*>& out) const override;
     bool hits_own(double lx, double ly) const override;

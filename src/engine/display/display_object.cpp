@@ -1,6 +1,7 @@
 #include "engine/display/display_object.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
@@ -18,6 +19,11 @@ std::uint64_t display_revision() {
 }
 void touch_display() {
     ++g_revision;
+}
+
+std::uint64_t next_serial() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
 }
 
 void art_error(const std::string& message) {

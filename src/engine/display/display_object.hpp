@@ -18,6 +18,9 @@ class TextField;
 // Counts every change to anything drawn, so the frame loop presents only when it moved.
 std::uint64_t display_revision();
 void touch_display();
+// A number no other object of this run has had or will have: caches keyed by it can never
+// mistake a new object for a freed one that lived at the same address.
+std::uint64_t next_serial();
 
 struct Tap {
     DisplayObject* target = nullptr;   // the object that was hit
@@ -40,6 +43,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     DisplayObject& operator=(const DisplayObject&) = delete;
 
     const std::string& name() const { return name_; }
+    std::uint64_t serial() const { return serial_; }
     void set_name(std::string n) { name_ = std::move(n); }
     const std::string& class_name() const { return class_name_; }
     void set_class_name(std::string c) { class_name_ = std::move(c); }
@@ -97,6 +101,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   protected:
     friend class Clip;
     std::string name_, class_name_, source_;
+    const std::uint64_t serial_ = next_serial();
     double x_ = 0, y_ = 0, sx_ = 1, sy_ = 1, rot_ = 0, alpha_ = 1;
     bool visible_ = true, tappable_ = true;
     DisplayObject* parent_ = nullptr;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/display/display_object.hpp"
 #include "engine/display/picture.hpp"
 
 namespace engine {
@@ -22,7 +23,8 @@ struct Glow {
 struct GlowImage {
     std::vector<std::uint32_t> rgba;  // 0xAABBGGRR little-endian bytes R,G,B,A
     int w = 0, h = 0;
-    double ox = 0, oy = 0;  // local units of the top-left pixel
+    double ox = 0, oy = 0;                 // local units of the top-left pixel
+    std::uint64_t serial = next_serial();  // keys the renderer's texture of this image
 };
 GlowImage make_glow(const Picture& pic, const Glow& glow);
 

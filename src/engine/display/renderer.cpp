@@ -122,7 +122,7 @@ void Renderer::draw(const DisplayObject& obj, const Affine& parent, double alpha
     }
     const auto& clip = static_cast<const Clip&>(obj);
     if (const GlowImage* g = clip.glow_image()) {
-        auto& gc = glows_[g];
+        auto& gc = glows_[g->serial];
         if (!gc.tex) {
             gc.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, g->w,
                                        g->h);
@@ -147,7 +147,7 @@ void Renderer::draw_text(const TextField& t, const Affine& m, double alpha) {
     // out again at that size so it stays crisp.
     const double grown = std::max(std::fabs(m.scale_x()), std::fabs(m.scale_y())) / scale_;
     const double px_scale = scale_ * std::max(1.0, std::round(grown * 8) / 8);
-    auto& c = texts_[&t];
+    auto& c = texts_[t.serial()];
     c.used = true;
     if (!c.tex || c.version != t.version() || c.px_scale != px_scale) {
         if (c.tex) SDL_DestroyTexture(c.tex);

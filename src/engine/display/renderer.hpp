@@ -46,8 +46,9 @@ class Renderer {
     SDL_Renderer* r_;
     std::filesystem::path fonts_dir_;
     double scale_ = 1, off_x_ = 0, off_y_ = 0;
-    std::map<const TextField*, TextCache> texts_;
-    std::map<const GlowImage*, GlowCache> glows_;
+    // By serial, never by address: a new object can land where a freed one was.
+    std::map<std::uint64_t, TextCache> texts_;
+    std::map<std::uint64_t, GlowCache> glows_;
     std::map<std::tuple<std::string, bool, bool, int>, TTF_Font*> fonts_;
 };
 

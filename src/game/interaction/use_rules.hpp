@@ -1,7 +1,8 @@
-// Using items: one handler serves every spot that wants an item, by the table of spots.
+// Using items: one handler serves every spot that wants an item, by the use table's rows.
 #pragma once
 
 #include "engine/display/display_object.hpp"
+#include "game/interaction/rule_tables.hpp"
 
 namespace game {
 
@@ -12,11 +13,8 @@ class UseRules {
     explicit UseRules(GameRoot& root) : root_(root) {}
     void use_inventory_item(const engine::Tap& tap);
 
-    // Both indicator lights of the machine room show green.
-    bool machine_ready() const;
-
   private:
-    void gate(const engine::Tap& tap);
+    void run(const Step& s, engine::DisplayObject& spot);
     GameRoot& root_;
 };
 

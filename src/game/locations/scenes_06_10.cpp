@@ -1,31 +1,25 @@
 #include "game/locations/scenes_06_10.hpp"
 
 #include "game/shell/game_root.hpp"
-#include "game/shell/screen_flow.hpp"
 
 namespace game {
 
-Scenes06To10::Scenes06To10(GameRoot& root) : root_(root) {
-    root_.flow().register_setup("scene10", [this] { initialise_scene10(); });
+// The lake is wholly its rows: the boat, the gate's frame, the lamp and the gate's rule.
+Scenes06To10::Scenes06To10(GameRoot& root) : Part(root) {
+    auto& r = root_.registry();
+    r.guard("machine_ready", [this] { return machine_ready(); });
+    r.handler("s08_Lever_Interaction", this,
+              [this](const engine::Tap& t) { s08_Lever_Interaction(t); });
+    r.effect("s09_boat_departure", [this](engine::DisplayObject&) { s09_boat_departure(); });
+    // The cupboard and the table come with their rooms' art; until then they open nothing.
+    r.handler("s07_openCupboard", this, [](const engine::Tap&) {});
+    r.handler("s08_Table_Interaction", this, [](const engine::Tap&) {});
 }
 
-void Scenes06To10::initialise_scene10() {
+bool Scenes06To10::machine_ready() const {
     auto& s = root_.screen();
-    auto& gate_area = s.find("hs_s10_Gate");
-    auto& lamp_area = s.find("hs_s10_Lamp");
-    gate_area.set_alpha(0);
-    lamp_area.set_alpha(0);
-    s.find("s10_Boat").set_visible(root_.item_state("rustykey") == "used");
-    s.clip("s10_Gate").goto_frame(root_.puzzle_state("p08") == "solved" ? 2 : 1);
-    auto& lamp = s.clip("s10_Lamp");
-    const std::string& st = root_.item_state("lamp");
-    if (st == "access") {
-        lamp.goto_frame(1);
-        root_.arm_pickup(lamp_area);
-    } else if (st == "inventory" || st == "used") {
-        lamp.goto_frame(2);
-    }
-    root_.arm_use(gate_area);
+    return s.clip("s07_Light1").current_label() == "green" &&
+           s.clip("s07_Light2").current_label() == "green";
 }
 
 // These two come with the mirror room and the boat cave.

@@ -1,25 +1,21 @@
-// The underground halls, machine room, mirror room, boat cave and the lake. The lake is set up
-// here already; the other four screens' set-ups come with their puzzles.
+// The underground halls, machine room, mirror room, boat cave and the lake: what their rows
+// leave to code. The machine's guard and the lake are here; the rest comes with their art.
 #pragma once
 
-#include "engine/display/display_object.hpp"
+#include "game/shell/registry.hpp"
 
 namespace game {
 
-class GameRoot;
-
-class Scenes06To10 {
+class Scenes06To10 : public Part {
   public:
     explicit Scenes06To10(GameRoot& root);
 
-    void initialise_scene10();
+    // Both indicator lights of the machine room show green.
+    bool machine_ready() const;
     // The mirror lever, once mounted: it turns on and uncovers a book per position.
     void s08_Lever_Interaction(const engine::Tap& tap);
     // Plays the boat's departure once the chain is off.
     void s09_boat_departure();
-
-  private:
-    GameRoot& root_;
 };
 
 }  // namespace game

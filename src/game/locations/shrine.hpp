@@ -1,20 +1,15 @@
 // The shrine and its four shields.
 #pragma once
 
-#include "engine/display/display_object.hpp"
+#include "game/shell/registry.hpp"
 
 namespace game {
 
-class GameRoot;
-
-class Shrine {
+class Shrine : public Part {
   public:
-    explicit Shrine(GameRoot& root) : root_(root) {}
+    explicit Shrine(GameRoot& root);
     // Arms the four shields once the stone head is on the statue.
     void s11_addListeners();
-
-  private:
-    [[maybe_unused]] GameRoot& root_;
 };
 
 }  // namespace game

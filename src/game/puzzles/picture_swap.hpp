@@ -1,20 +1,15 @@
 // The picture swap: the lion picture scrambled into pieces.
 #pragma once
 
-#include "engine/display/display_object.hpp"
+#include "game/shell/registry.hpp"
 
 namespace game {
 
-class GameRoot;
-
-class Puzzle06 {
+class Puzzle06 : public Part {
   public:
-    explicit Puzzle06(GameRoot& root) : root_(root) {}
+    explicit Puzzle06(GameRoot& root);
     // Scrambles the picture once the painted tile is in place.
     void p06_start();
-
-  private:
-    [[maybe_unused]] GameRoot& root_;
 };
 
 }  // namespace game

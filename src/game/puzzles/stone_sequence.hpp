@@ -1,20 +1,15 @@
 // The stone sequence: the frog hops the order, the player taps it back.
 #pragma once
 
-#include "engine/display/display_object.hpp"
+#include "game/shell/registry.hpp"
 
 namespace game {
 
-class GameRoot;
-
-class Puzzle01 {
+class Puzzle01 : public Part {
   public:
-    explicit Puzzle01(GameRoot& root) : root_(root) {}
+    explicit Puzzle01(GameRoot& root);
     // Starts the frog's demonstration once the jewel frog sits on the stones.
     void p01_start();
-
-  private:
-    [[maybe_unused]] GameRoot& root_;
 };
 
 }  // namespace game

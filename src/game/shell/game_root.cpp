@@ -4,14 +4,14 @@
 #include "game/interaction/navigation.hpp"
 #include "game/interaction/panels.hpp"
 #include "game/interaction/pickup_rules.hpp"
+#include "game/interaction/screen_rules.hpp"
 #include "game/interaction/use_rules.hpp"
-#include "game/locations/scenes_01_05.hpp"
 #include "game/shell/game_state.hpp"
 #include "game/shell/ingame_menu.hpp"
 #include "game/shell/intro.hpp"
-#include "game/shell/later_parts.hpp"
 #include "game/shell/saved_game.hpp"
 #include "game/shell/screen_flow.hpp"
+#include "game/shell/screens.hpp"
 
 namespace game {
 
@@ -36,8 +36,8 @@ GameRoot::GameRoot(engine::App& app, GameSettings settings)
     pickup_ = std::make_unique<PickupRules>(*this);
     use_ = std::make_unique<UseRules>(*this);
     nav_ = std::make_unique<Navigation>(*this);
-    scenes_01_05_ = std::make_unique<Scenes01To05>(*this);
-    later_ = std::make_unique<LaterParts>(*this);
+    rules_ = std::make_unique<ScreenRules>(*this);
+    parts_ = compose_parts(*this);
 
     // The title goes up first, so the window can show it before the rest of start-up runs.
     show_title();
@@ -45,7 +45,22 @@ GameRoot::GameRoot(engine::App& app, GameSettings settings)
 }
 
 GameRoot::~GameRoot() {
+    // What the game queued must not outlive it: tweens, next-frame steps, loads in flight and the
+    // per-frame handler all call back into its parts.
     app_.tweens().clear();
+    app_.clear_queues();
+}
+
+std::function<void()> GameRoot::in_this_game(std::function<void()> fn) const {
+    return [this, game = game_serial_, fn = std::move(fn)] {
+        if (game_serial_ == game) fn();
+    };
+}
+
+std::function<void()> GameRoot::in_this_visit(std::function<void()> fn) const {
+    return [this, game = game_serial_, visit = visit_serial_, fn = std::move(fn)] {
+        if (game_serial_ == game && visit_serial_ == visit) fn();
+    };
 }
 
 bool GameRoot::ready() const {
@@ -107,20 +122,29 @@ void GameRoot::show_title() {
 }
 
 void GameRoot::show_screen(const std::string& label) {
+    const ScreenRow* row = find_screen(label);
+    if (!row || row->kind == ScreenKind::Title)
+        engine::art_error("no screen can be shown under the label '" + label + "'");
     auto next = art_.screen(label);
+    registry_.run_leave(shown_label_);
     auto& root = app_.stage().root();
     if (screen_) root.remove_child(screen_.get());
     screen_ = next;
     root.add_child_at(screen_, 0);
     shown_label_ = label;
-    // The bar stands over locations, puzzles and close-ups.
-    bar_->bar()->set_visible(is_game_screen(label) && label != "end");
-    if (label == "main_screen")
-        flow_->main_menu_entry();
-    else if (is_close_up(label))
-        flow_->close_up_entry(label);
-    else
-        flow_->standard_entry(label);
+    ++visit_serial_;
+    bar_->bar()->set_visible(shows_bar(label));
+    switch (row->kind) {
+        case ScreenKind::MainMenu:
+            flow_->main_menu_entry();
+            break;
+        case ScreenKind::CloseUp:
+            flow_->close_up_entry(label);
+            break;
+        default:
+            flow_->standard_entry(*row);
+            break;
+    }
 }
 
 void GameRoot::add_overlay(const engine::DisplayPtr& overlay) {

@@ -1,6 +1,8 @@
 // GameRoot: owns the game's state, its screens and overlays, and the operations every part shares.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -10,6 +12,7 @@
 #include "engine/app/probe.hpp"
 #include "engine/art/art.hpp"
 #include "engine/store/store.hpp"
+#include "game/shell/registry.hpp"
 
 namespace game {
 
@@ -22,8 +25,7 @@ class Panels;
 class PickupRules;
 class UseRules;
 class Navigation;
-class Scenes01To05;
-class LaterParts;
+class ScreenRules;
 
 struct GameSettings {
     std::string store_host = "play.google.com";
@@ -57,6 +59,16 @@ class GameRoot : public engine::GameProbe {
     // ---- Screens and overlays ---------------------------------------------------------------
     // Makes the screen with this label the one shown and runs its entry before returning.
     void show_screen(const std::string& label);
+    // Counts screen entries and games: a completion that outlives its visit or its game checks
+    // these before it acts (see in_this_visit and in_this_game).
+    std::uint64_t visit_serial() const { return visit_serial_; }
+    std::uint64_t game_serial() const { return game_serial_; }
+    // A new game and a return to the main menu end the game that was being played.
+    void end_game() { ++game_serial_; }
+    // Wraps a completion so that it runs only while the game that made it is still played.
+    std::function<void()> in_this_game(std::function<void()> fn) const;
+    // ... and only while the screen visit that made it lasts.
+    std::function<void()> in_this_visit(std::function<void()> fn) const;
     // The title has no label; it is shown once, at start-up.
     void show_title();
     // The one inventory bar, made during start-up's first step.
@@ -100,8 +112,9 @@ class GameRoot : public engine::GameProbe {
     PickupRules& pickup() { return *pickup_; }
     UseRules& use() { return *use_; }
     Navigation& navigation() { return *nav_; }
-    Scenes01To05& scenes_01_05() { return *scenes_01_05_; }
-    LaterParts& later() { return *later_; }
+    ScreenRules& rules() { return *rules_; }
+    // What the locations and puzzles registered.
+    Registry& registry() { return registry_; }
 
     // Start-up has shown the title.
     bool ready() const;
@@ -125,6 +138,8 @@ class GameRoot : public engine::GameProbe {
     GameSettings settings_;
     engine::ClipPtr screen_;
     std::string shown_label_ = "none";
+    std::uint64_t visit_serial_ = 0, game_serial_ = 0;
+    Registry registry_;
 
     std::unique_ptr<ScreenFlow> flow_;
     std::unique_ptr<SavedGame> saved_;
@@ -135,8 +150,8 @@ class GameRoot : public engine::GameProbe {
     std::unique_ptr<PickupRules> pickup_;
     std::unique_ptr<UseRules> use_;
     std::unique_ptr<Navigation> nav_;
-    std::unique_ptr<Scenes01To05> scenes_01_05_;
-    std::unique_ptr<LaterParts> later_;
+    std::unique_ptr<ScreenRules> rules_;
+    Parts parts_;
 };
 
 }  // namespace game

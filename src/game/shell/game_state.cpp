@@ -24,13 +24,4 @@ bool is_puzzle_state(std::string_view w) {
     return std::find(kPuzzleStates.begin(), kPuzzleStates.end(), w) != kPuzzleStates.end();
 }
 
-bool is_game_screen(std::string_view label) {
-    return label != "title" && label != "main_screen" &&
-           std::find(kScreenLabels.begin(), kScreenLabels.end(), label) != kScreenLabels.end();
-}
-
-bool is_close_up(std::string_view label) {
-    return label.substr(0, 3) == "cu_";
-}
-
 }  // namespace game

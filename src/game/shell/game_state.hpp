@@ -66,22 +66,9 @@ inline constexpr std::array<std::string_view, 4> kItemStates{"no_access", "acces
 inline constexpr std::array<std::string_view, 7> kPuzzleStates{
     "no_access", "access", "solved", "solved1", "solved2", "solved3", "solved4"};
 
-// Every screen label a game can be on (the title has none).
-inline constexpr std::array<std::string_view, 37> kScreenLabels{
-    "main_screen", "scene01",    "scene02",      "scene03",     "scene04",        "scene05",
-    "scene06",     "scene07",    "scene08",      "scene09",     "scene10",        "scene11",
-    "scene12",     "puzzle01",   "puzzle02",     "puzzle03",    "puzzle04",       "puzzle05",
-    "puzzle06",    "puzzle07",   "puzzle08",     "puzzle09",    "puzzle10",       "puzzle11",
-    "puzzle13",    "puzzle15",   "cu_Letter",    "cu_Boulder",  "cu_LeftPillars", "cu_RightPillars",
-    "cu_Map",      "cu_RedBook", "cu_GreenBook", "cu_BlueBook", "cu_PurpleBook",  "end",
-    "title"};
-
 const ItemRow* find_item(std::string_view id);
 const PuzzleRow* find_puzzle(std::string_view id);
 bool is_item_state(std::string_view w);
 bool is_puzzle_state(std::string_view w);
-// A label a game can be saved on: any screen but the title and the main menu.
-bool is_game_screen(std::string_view label);
-bool is_close_up(std::string_view label);
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "game/shell/game_root.hpp"
 #include "game/shell/game_state.hpp"
+#include "game/shell/screens.hpp"
 
 namespace game {
 

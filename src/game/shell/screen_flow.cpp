@@ -5,29 +5,13 @@
 
 #include "engine/display/text_field.hpp"
 #include "game/interaction/panels.hpp"
+#include "game/interaction/screen_rules.hpp"
 #include "game/shell/game_root.hpp"
 #include "game/shell/ingame_menu.hpp"
 #include "game/shell/intro.hpp"
 #include "game/shell/saved_game.hpp"
 
 namespace game {
-
-namespace {
-
-// Which water goes into which holder, on the entry of which screen.
-struct WaterRow {
-    const char* scene;
-    const char* holder;
-    engine::ClipPtr ScreenFlow::*field;
-};
-const WaterRow kWater[] = {
-    {"scene02", "s02_Holder", &ScreenFlow::forestWaterContainer},
-    {"scene10", "s10_Holder", &ScreenFlow::lakeWaterContainer},
-    {"scene09", "s09_Holder", &ScreenFlow::boatWaterContainer},
-    {"scene11", "s11_Holder", &ScreenFlow::shrineWaterContainer},
-};
-
-}  // namespace
 
 ScreenFlow::ScreenFlow(GameRoot& root) : root_(root) {
     glow_black = {0, 0, 0, 1.0, 3, 3, 2, 3};
@@ -94,6 +78,7 @@ void ScreenFlow::goto_main(const engine::Tap&) {
 }
 
 void ScreenFlow::main_menu_entry() {
+    root_.end_game();
     root_.menu().restart_music();
     auto& s = root_.screen();
     auto nav = [this](const engine::Tap& t) { navigate(t); };
@@ -136,6 +121,7 @@ std::string ScreenFlow::more_games_url() const {
 }
 
 void ScreenFlow::new_game_variables_populate() {
+    root_.end_game();
     root_.initialise_new_game_objects();
     root_.intro_part().begin();
     root_.set_frame_rate(30);
@@ -146,19 +132,23 @@ void ScreenFlow::show_end_pic() {
     root_.show_screen("end");
 }
 
-void ScreenFlow::register_setup(const std::string& label, std::function<void()> setup) {
-    setups_[label] = std::move(setup);
+engine::ClipPtr* ScreenFlow::water(std::string_view stem) {
+    if (stem == "forestWater") return &forestWaterContainer;
+    if (stem == "lakeWater") return &lakeWaterContainer;
+    if (stem == "boatWater") return &boatWaterContainer;
+    if (stem == "shrineWater") return &shrineWaterContainer;
+    return nullptr;
 }
 
-void ScreenFlow::standard_entry(const std::string& label) {
-    for (const auto& w : kWater) {
-        if (label != w.scene) continue;
-        if (auto* holder = root_.screen().find_opt(w.holder))
-            holder->as_clip().add_child(this->*w.field);
-    }
-    root_.current_scene = label;
+void ScreenFlow::standard_entry(const ScreenRow& screen) {
+    if (!screen.water_holder.empty())
+        if (auto* holder = root_.screen().find_opt(std::string(screen.water_holder)))
+            if (auto* w = water(screen.water)) holder->as_clip().add_child(*w);
+    root_.current_scene = std::string(screen.label);
     root_.save_game();
-    if (auto it = setups_.find(label); it != setups_.end()) it->second();
+    if (screen.kind == ScreenKind::Location || screen.kind == ScreenKind::Puzzle)
+        root_.rules().apply_entry(screen.label);
+    root_.registry().run_setup(screen.label);
 }
 
 void ScreenFlow::close_up_entry(const std::string& label) {

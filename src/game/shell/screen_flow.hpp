@@ -8,6 +8,7 @@
 #include "engine/app/platform.hpp"
 #include "engine/display/clip.hpp"
 #include "engine/display/glow.hpp"
+#include "game/shell/screens.hpp"
 
 namespace game {
 
@@ -28,10 +29,8 @@ class ScreenFlow {
 
     // Entries, run by GameRoot::show_screen for the label shown.
     void main_menu_entry();
-    void standard_entry(const std::string& label);
+    void standard_entry(const ScreenRow& screen);
     void close_up_entry(const std::string& label);
-    // Parts register the set-up of their screens here.
-    void register_setup(const std::string& label, std::function<void()> setup);
 
     void handleActivate();
     void handleDeactivate();
@@ -54,10 +53,11 @@ class ScreenFlow {
     void step3();
     void step4();
     void preload_water(const std::string& stem, engine::ClipPtr& field);
+    // The holder field of a water animation, by its stem.
+    engine::ClipPtr* water(std::string_view stem);
 
     GameRoot& root_;
     int step_ = 0;
-    std::map<std::string, std::function<void()>> setups_;
 };
 
 // Percent-encodes everything but unreserved characters, for a query value.

@@ -1,0 +1,32 @@
+// Every location and puzzle of the world, made once per game. A new part is one line here.
+#include "game/locations/final_chamber.hpp"
+#include "game/locations/scenes_01_05.hpp"
+#include "game/locations/scenes_06_10.hpp"
+#include "game/locations/shrine.hpp"
+#include "game/puzzles/picture_swap.hpp"
+#include "game/puzzles/star_door.hpp"
+#include "game/puzzles/stone_sequence.hpp"
+#include "game/shell/registry.hpp"
+
+namespace game {
+
+namespace {
+template <class P>
+void add(Parts& parts, GameRoot& root) {
+    parts.push_back(std::make_unique<P>(root));
+}
+}  // namespace
+
+Parts compose_parts(GameRoot& root) {
+    Parts parts;
+    add<Scenes01To05>(parts, root);
+    add<Scenes06To10>(parts, root);
+    add<Shrine>(parts, root);
+    add<FinalChamber>(parts, root);
+    add<Puzzle01>(parts, root);
+    add<Puzzle06>(parts, root);
+    add<Puzzle15>(parts, root);
+    return parts;
+}
+
+}  // namespace game
