@@ -4,8 +4,10 @@
 #include "game/locations/scenes_06_10.hpp"
 #include "game/locations/shrine.hpp"
 #include "game/puzzles/picture_swap.hpp"
+#include "game/puzzles/sliding_tiles.hpp"
 #include "game/puzzles/star_door.hpp"
 #include "game/puzzles/stone_sequence.hpp"
+#include "game/puzzles/weights.hpp"
 #include "game/shell/registry.hpp"
 
 namespace game {
@@ -24,6 +26,8 @@ Parts compose_parts(GameRoot& root) {
     add<Shrine>(parts, root);
     add<FinalChamber>(parts, root);
     add<Puzzle01>(parts, root);
+    add<Puzzle04>(parts, root);
+    add<Puzzle05>(parts, root);
     add<Puzzle06>(parts, root);
     add<Puzzle15>(parts, root);
     return parts;
