@@ -55,7 +55,7 @@ fs::path default_store_dir() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool headless = false, fullscreen = false, gpu = false;
+    bool headless = false, fullscreen = false, gpu = false, store_given = false, data_given = false;
     std::string script, cpu;
     fs::path store_dir, data_dir;
     game::GameSettings settings;
@@ -78,11 +78,13 @@ int main(int argc, char** argv) {
             gpu = true;
         else if (a == "--script")
             script = value();
-        else if (a == "--store-dir")
+        else if (a == "--store-dir") {
             store_dir = value();
-        else if (a == "--data-dir")
+            store_given = true;
+        } else if (a == "--data-dir") {
             data_dir = value();
-        else if (a == "--cpu")
+            data_given = true;
+        } else if (a == "--cpu")
             cpu = value();
         else if (a == "--store-host")
             settings.store_host = value();
@@ -97,8 +99,23 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // Said plainly here rather than found out later: an empty folder name would mean the
+    // player's own saved game, and missing game files would stop the game at its first picture.
+    if (store_given && store_dir.empty()) {
+        std::fprintf(stderr, "stardoor: --store-dir needs a folder name\n");
+        return 2;
+    }
+    if (data_given && data_dir.empty()) {
+        std::fprintf(stderr, "stardoor: --data-dir needs a folder name\n");
+        return 2;
+    }
     if (data_dir.empty()) data_dir = default_data_dir();
     if (store_dir.empty()) store_dir = default_store_dir();
+    std::error_code ec;
+    if (!fs::is_directory(data_dir / "art", ec) || !fs::is_directory(data_dir / "fonts", ec)) {
+        std::fprintf(stderr, "stardoor: no game files (art/, fonts/) in %s\n", data_dir.c_str());
+        return 2;
+    }
     auto factory = game::session_factory(settings);
 
     if (headless) {

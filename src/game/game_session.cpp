@@ -1,5 +1,7 @@
 #include "game/game_session.hpp"
 
+#include "game/probe/script_probe.hpp"
+
 namespace game {
 
 namespace {
@@ -8,12 +10,13 @@ class GameSession : public engine::Session {
   public:
     GameSession(engine::Platform& p, const GameSettings& s) : app_(p), root_(app_, s) {}
     engine::App& app() override { return app_; }
-    const engine::GameProbe& probe() const override { return root_; }
+    engine::GameProbe& probe() override { return probe_; }
     bool ready() const override { return root_.ready(); }
 
   private:
     engine::App app_;
     GameRoot root_;
+    ScriptProbe probe_{root_};
 };
 
 }  // namespace

@@ -1,6 +1,8 @@
 // File loads on the worker, handed back only between frames, in submission order.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <chrono>
 #include <future>
 #include <memory>
@@ -100,6 +102,36 @@ TEST(AsyncLoader, AFailedLoadIsDeliveredAsNothingInItsTurn) {
     loader.wait_idle();
     loader.deliver();
     EXPECT_EQ(delivered, (std::vector<std::string>{"a", "(none)", "c"}));
+}
+
+TEST(AsyncLoaderDeathTest, AThrowingLoadIsReportedAsBrokenArtNotAnEndedWorker) {
+    // The worker survives a throw; the game's thread names the failure when its turn comes.
+    EXPECT_DEATH(
+        {
+            AsyncLoader loader;
+            loader.submit(
+                []() -> std::shared_ptr<void> { throw std::runtime_error("bad manifest"); },
+                [](std::shared_ptr<void>) {});
+            loader.wait_idle();
+            loader.deliver();
+        },
+        "a load failed: bad manifest");
+}
+
+TEST(AsyncLoader, CancelledLoadsAreNeverDelivered) {
+    AsyncLoader loader;
+    int delivered = 0;
+    for (int i = 0; i < 3; ++i) loader.submit([] { return text("x"); }, [&](auto) { ++delivered; });
+    loader.cancel_all();
+    loader.wait_idle();
+    loader.deliver();
+    EXPECT_EQ(delivered, 0);
+    EXPECT_TRUE(loader.idle());
+    // The loader goes on serving loads made after.
+    loader.submit([] { return text("y"); }, [&](auto) { ++delivered; });
+    loader.wait_idle();
+    loader.deliver();
+    EXPECT_EQ(delivered, 1);
 }
 
 }  // namespace

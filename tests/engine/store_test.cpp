@@ -1,13 +1,18 @@
 // The persistent store: values, the file on disk, atomic writes and damaged files.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -156,23 +161,32 @@ TEST_F(StoreTest, AnInterruptedWriteLeavesTheOldSave) {
         ASSERT_TRUE(s.flush());
     }
     const std::string old = read_file(file());
-    // A crash between writing the temp file and renaming it leaves half a file beside.
-    fs::path tmp = file();
-    tmp += ".tmp";
-    write_file(tmp, "{\"save_current_scene\": \"scen");
+    // A crash between writing a temp file and renaming it leaves half a file beside, under the
+    // name of an earlier version or of this one; a write still running has one too.
+    fs::path legacy = file(), crashed = file(), running = file();
+    legacy += ".tmp";
+    crashed += ".tmp-4242-0badf00d";
+    running += ".tmp-4343-c0ffee00";
+    for (const auto& p : {legacy, crashed, running})
+        write_file(p, "{\"save_current_scene\": \"scen");
+    const auto long_ago = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    fs::last_write_time(legacy, long_ago);
+    fs::last_write_time(crashed, long_ago);
 
     Store s = Store::open(dir, "KQRD2");
     EXPECT_FALSE(s.was_damaged());
     EXPECT_EQ(s.text("save_current_scene"), "scene03");
     EXPECT_EQ(read_file(file()), old);
 
-    // The next save replaces both.
+    // The next run's save replaces the file; the crashed writes' remains are gone, the running
+    // one's is not touched.
     s.set("save_current_scene", std::string("scene05"));
     ASSERT_TRUE(s.flush());
-    EXPECT_FALSE(fs::exists(tmp));
     EXPECT_EQ(Store::open(dir, "KQRD2").text("save_current_scene"), "scene05");
-    for (const auto& e : fs::directory_iterator(dir))
-        EXPECT_EQ(e.path().filename(), "KQRD2.json") << "left behind: " << e.path();
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir)) left.push_back(e.path().filename());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"KQRD2.json", running.filename()}));
 }
 
 TEST_F(StoreTest, AFailedWriteReturnsFalseAndKeepsTheOldFile) {
@@ -185,13 +199,20 @@ TEST_F(StoreTest, AFailedWriteReturnsFalseAndKeepsTheOldFile) {
     Store s = Store::open(dir, "KQRD2");
     s.set("save_current_scene", std::string("scene09"));
 
-    // The temp file cannot be made: something that is not a file stands in its way.
-    fs::path tmp = file();
-    tmp += ".tmp";
-    fs::create_directory(tmp);
-    EXPECT_FALSE(s.flush());
+    // A full disk: no file may grow beyond 8 bytes.
+    {
+        rlimit before{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        rlimit tiny = before;
+        tiny.rlim_cur = 8;
+        const auto was = std::signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tiny), 0);
+        const bool ok = s.flush();
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, was);
+        EXPECT_FALSE(ok);
+    }
     EXPECT_EQ(read_file(file()), old);
-    fs::remove(tmp);
 
     // A folder that cannot be written to (not testable as root, who may write anyway).
     if (::geteuid() != 0) {
@@ -201,14 +222,17 @@ TEST_F(StoreTest, AFailedWriteReturnsFalseAndKeepsTheOldFile) {
         EXPECT_EQ(read_file(file()), old);
     }
     EXPECT_EQ(Store::open(dir, "KQRD2").text("save_current_scene"), "scene03");
+    for (const auto& e : fs::directory_iterator(dir))
+        EXPECT_EQ(e.path().filename(), "KQRD2.json") << "left behind: " << e.path();
     EXPECT_TRUE(s.flush());
     EXPECT_EQ(Store::open(dir, "KQRD2").text("save_current_scene"), "scene09");
 }
 
 TEST_F(StoreTest, ADamagedFileCountsAsEmptyAndIsKeptAside) {
+    using namespace std::string_literals;
     struct Case {
         const char* what;
-        const char* content;
+        std::string content;
     };
     const Case cases[] = {
         {"not JSON", "this is not json"},
@@ -226,6 +250,10 @@ TEST_F(StoreTest, ADamagedFileCountsAsEmptyAndIsKeptAside) {
         {"a number in a map's list", R"({"puzzles": {"p01": [1]}})"},
         {"a map of maps", R"({"puzzles": {"p01": {"state": ["solved"]}}})"},
         {"two documents", R"({"a": "b"} {"c": "d"})"},
+        {"a NUL and garbage after a store", "{\"save_game_state\": \"saved\"}\0garbage"s},
+        {"a NUL after a store", "{\"save_game_state\": \"saved\"}\n\0"s},
+        {"a raw NUL inside a text", "{\"save_game_state\": \"sa\0ved\"}"s},
+        {"bytes that are not UTF-8", "{\"save_game_state\": \"sav\xff\"}"},
     };
     for (const auto& c : cases) {
         fs::remove_all(dir);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,49 @@ TEST(Hit, ThroughRotatedAndScaledParents) {
         for (const auto& p : c.misses)
             EXPECT_EQ(name_of(stage.hit(p.x, p.y)), "(nothing)")
                 << c.what << " at " << p.x << "," << p.y;
+    }
+}
+
+TEST(Hit, OnlyFinitePointsOnTheStageCanHit) {
+    // A picture under the whole stage and beyond it, with a handler: whatever it is offered off
+    // the stage, it must neither take nor crash. A tiny scale maps a stage point far beyond any
+    // int in the picture's own units.
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* what;
+        double x, y;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"a point on the stage", 480, 270, "floor"},
+        {"the top-left corner", 0, 0, "floor"},
+        {"the last point before the bottom-right", 959.99, 539.99, "floor"},
+        {"the right edge", 960, 270, "(nothing)"},
+        {"the bottom edge", 480, 540, "(nothing)"},
+        {"left of the stage", -0.01, 270, "(nothing)"},
+        {"above the stage", 480, -1, "(nothing)"},
+        {"NaN", nan, nan, "(nothing)"},
+        {"NaN in y only", 480, nan, "(nothing)"},
+        {"infinity", inf, inf, "(nothing)"},
+        {"minus infinity", -inf, 270, "(nothing)"},
+        {"far beyond any int", 3e9, 3e9, "(nothing)"},
+        {"far before any int", -3e9, -3e9, "(nothing)"},
+        {"through a picture scaled to almost nothing", 900, 500, "floor"},
+    };
+    for (const auto& c : cases) {
+        Stage stage;
+        auto floor = tp::clip("floor", tp::rect(-100, -100, 1160, 740));
+        auto speck = tp::clip("speck", tp::rect(0, 0, 4, 4), 1, 1);
+        speck->set_scale_x(1e-9);
+        speck->set_scale_y(1e-9);
+        stage.root().add_child(floor);
+        stage.root().add_child(speck);
+        int taps = 0, owner = 0;
+        floor->attach(&owner, "count", [&](const Tap&) { ++taps; });
+        EXPECT_EQ(name_of(stage.hit(c.x, c.y)), c.expected) << c.what;
+        stage.tap(c.x, c.y);
+        EXPECT_EQ(taps, std::string(c.expected) == "floor" ? 1 : 0) << c.what;
     }
 }
 

@@ -16,6 +16,8 @@
 #include "engine/app/app.hpp"
 #include "game/interaction/messages.hpp"
 #include "game/interaction/rule_tables.hpp"
+#include "game/locations/final_chamber.hpp"
+#include "game/locations/shrine.hpp"
 #include "game/shell/game_root.hpp"
 #include "game/shell/game_state.hpp"
 #include "game/shell/screens.hpp"
@@ -30,8 +32,7 @@ const fs::path kArt = fs::path(STARDOOR_ASSETS) / "art";
 // Screens whose finished art is still to come: their rows may name what the art lacks yet.
 // Take a screen off once its art holds every name; the test says when.
 const std::set<std::string> kWaitingForArt = {
-    "scene06",  "scene07",  "scene08",  "scene09",  "scene11",  "scene12",
-    "puzzle01", "puzzle02", "puzzle11", "puzzle13", "puzzle15",
+    "scene06", "scene07", "puzzle01", "puzzle02", "puzzle11", "puzzle13", "puzzle15",
 };
 
 json manifest(const std::string& rel) {
@@ -303,6 +304,38 @@ TEST(ArtNames, ShellNamesFramesAndLabels) {
     const json intro = manifest("symbols/INTRO");
     ASSERT_TRUE(intro.is_object());
     EXPECT_EQ(intro["root"]["frames"].size(), 4u);
+}
+
+// What the shrine, the final chamber and the ending address in code, beyond their rows.
+TEST(ArtNames, ShrineChamberAndEndingNamesAndFrames) {
+    struct Want {
+        const char* file;
+        std::string name;
+        std::size_t frames;
+    };
+    std::vector<Want> wants = {
+        {"screens/scene11", "s11_Boat", 1},     {"screens/scene11", "s11_Door", 2},
+        {"screens/scene11", "hs_s11_Door", 1},  {"screens/scene12", "s12_Lion", 5},
+        {"screens/scene12", "s12_Question", 1}, {"screens/scene12", "dialogue", 0},
+        {"screens/scene12", "s12_Door1", 1},    {"screens/scene12", "s12_Door2", 1},
+        {"screens/scene12", "s12_Exit", 1},     {"screens/end", "whiteScreen", 1},
+        {"screens/end", "credits", 1},
+    };
+    for (const auto& t : game::Shrine::s11_success_array)
+        wants.push_back({"screens/scene11", t.shield, 4});
+    for (const auto& b : game::FinalChamber::s12_button_array) {
+        wants.push_back({"screens/scene12", b.area, 1});
+        wants.push_back({"screens/scene12", b.picture, 1});
+    }
+    for (const auto& w : wants) {
+        const json m = manifest(w.file);
+        ASSERT_TRUE(m.is_object()) << w.file;
+        const json* node = find(m["root"], w.name);
+        ASSERT_NE(node, nullptr) << w.file << " has no instance '" << w.name << "'";
+        if (w.frames) {
+            EXPECT_GE((*node)["frames"].size(), w.frames) << w.file << ": " << w.name;
+        }
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/shell/game_root.hpp"
 #include "game/shell/game_state.hpp"
 #include "game/shell/saved_game.hpp"
+#include "game/shell/screen_flow.hpp"
 #include "game/shell/screens.hpp"
 
 namespace {
@@ -60,6 +61,47 @@ TEST(Screens, OnlyLocationsPuzzlesAndTheEndingSave) {
         EXPECT_EQ(s.text("save_current_scene").value_or(""), label);
         EXPECT_TRUE(game::SavedGame::usable(s));
     }
+}
+
+TEST(Screens, NothingTheGameQueuedOutlivesIt) {
+    // Start-up queues its next steps and the water loads; a game ended at once leaves none of
+    // them to run into its freed parts (AddressSanitizer watches this in the sanitizer build).
+    const fs::path store =
+        fs::temp_directory_path() / ("stardoor-queues-" + std::to_string(::getpid()));
+    backends::HeadlessPlatform platform{{"x86_64", fs::path(STARDOOR_ASSETS), store}};
+    engine::App app{platform};
+    {
+        game::GameRoot root{app, {}};
+        app.frame(1.0 / 30);  // step one: the water loads are on their way
+    }
+    app.loader().wait_idle();
+    for (int i = 0; i < 5; ++i) app.frame(1.0 / 30);
+    EXPECT_TRUE(app.loader().idle());
+    std::error_code ec;
+    fs::remove_all(store, ec);
+}
+
+TEST(Screens, CompletionsActOnlyOnTheVisitAndGameThatMadeThem) {
+    Game g;
+    int ran = 0;
+    auto count = [&] { ++ran; };
+    g.root.show_screen("scene01");
+    auto visit = g.root.in_this_visit(count);
+    auto game = g.root.in_this_game(count);
+    visit();
+    game();
+    EXPECT_EQ(ran, 2) << "both run while the visit lasts";
+    g.root.show_screen("scene02");
+    visit();
+    game();
+    EXPECT_EQ(ran, 3) << "another screen ends the visit, not the game";
+    g.root.show_screen("main_screen");
+    game();
+    EXPECT_EQ(ran, 3) << "the main menu ends the game";
+    auto next = g.root.in_this_game(count);
+    g.root.flow().new_game_variables_populate();
+    next();
+    EXPECT_EQ(ran, 3) << "a new game ends the one before";
 }
 
 }  // namespace

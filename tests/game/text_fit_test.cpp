@@ -12,7 +12,9 @@
 #include <nlohmann/json.hpp>
 
 #include "game/interaction/messages.hpp"
+#include "game/locations/final_chamber.hpp"
 #include "game/shell/game_state.hpp"
+#include "game/shell/saved_game.hpp"
 
 namespace {
 
@@ -90,6 +92,24 @@ TEST_F(TextFit, EveryItemNameFitsTheBarAndThePickUpPanel) {
             EXPECT_LE(w, f.w) << file << ": " << item.display_name;
             EXPECT_LE(h, f.h) << file << ": " << item.display_name;
         }
+    }
+}
+
+TEST_F(TextFit, EveryQuestionOfTheLionFitsItsPanel) {
+    const Field f = field("screens/scene12", "dialogue");
+    for (const auto& q : game::kLionQuestions) {
+        const auto [w, h] = laid_out(f, std::string(q.text));
+        EXPECT_LE(w, f.w) << q.state;
+        EXPECT_LE(h, f.h) << q.state << " takes " << h << " of " << f.h;
+    }
+}
+
+TEST_F(TextFit, ASavedNameTooLongToLoadIsTooLongForTheBar) {
+    // The saved game refuses names longer than this: none of them could be shown whole.
+    const Field f = field("symbols/INVENTORY_BAR", "inventory_icon_label");
+    for (char c = '!'; c <= '~'; ++c) {
+        const auto [w, h] = laid_out(f, std::string(game::SavedGame::kMaxNameLength + 1, c));
+        EXPECT_TRUE(w > f.w || h > f.h) << "a name of '" << c << "' fits";
     }
 }
 

@@ -1,12 +1,19 @@
-"""cu_Map: close view of the painted wall map of the valley, with the route and five button designs."""
+"""cu_Map: close view of the painted wall map of the valley, with the route and five button designs.
+Run: python3 tools/artgen/cu_Map.py
+
+The designs are the console buttons of puzzle10, drawn by button_designs.py, so the two screens
+always agree: along the route from the cave to the temple stand B3 wave, B1 sun, B2 leaf, B5 moon
+and B4 star, the order the console wants."""
 import random
+
+import button_designs
 from paint_s06_s12 import *
 
 rng = random.Random(21)
 doc = Doc("cu_Map: the wall map of the valley. Button designs: B1 sun, B2 leaf, B3 wave, B4 star, B5 moon. "
           "Along the route, from its start at the cave (lower left) to its end at the temple (upper right), "
           "the emblems stand in the order B3 wave, B1 sun, B2 leaf, B5 moon, B4 star.")
-emblem_defs(doc)
+button_designs.emblem_defs(doc, "bd")
 for gid, a, b in (("sA", "#6e5f48", "#2e261d"), ("sB", "#5a4d3c", "#231c15")):
     doc.lg(gid, 0, 0, 1, 1, [(0, a), (1, b)], units="bbox")
 doc.lg("frame", 0, 0, 1, 1, [(0, "#c08a50"), (0.5, "#7a5230"), (1, "#3a2410")], units="bbox")
@@ -92,10 +99,16 @@ for (i, j) in ((1, 2), (4, 5), (8, 9), (11, 12), (14, 15)):
             % (f((x1 + x2) / 2), f((y1 + y2) / 2), f(a)))
 EMB = [("wave", 214, 372), ("sun", 330, 430), ("leaf", 330, 270), ("moon", 566, 350), ("star", 658, 172)]
 for kind, x, y in EMB:
-    doc.add(button_emblem(kind, x, y, 30))
+    doc.add(button_designs.map_emblem(kind, x, y, 30, "bd"))
 # start mark
 doc.add('<circle cx="120" cy="420" r="7" fill="#8a2a12" stroke="%s" stroke-width="2"/>' % INKC)
 
+# iron nails holding the map, warm torchlight from the upper left
+for (nx, ny) in ((44, 38), (740, 38), (44, 486), (740, 486)):
+    doc.add('<circle cx="%d" cy="%d" r="6" fill="#3a3028" stroke="#1d140c" stroke-width="2"/>'
+            '<circle cx="%d" cy="%d" r="2.2" fill="#c9b38a" fill-opacity="0.7"/>' % (nx, ny, nx - 2, ny - 2))
+doc.rg("torchWarm", 60, 40, 620, [(0, "#ffcf6a", 0.22), (0.5, "#ffcf6a", 0.06), (1, "#ffcf6a", 0)])
+doc.add('<rect x="0" y="0" width="800" height="540" fill="url(#torchWarm)"/>')
 doc.add('<rect x="0" y="0" width="800" height="540" fill="url(#vign)"/>')
 bar_strip(doc)
 print(doc.render("assets/art/screens/cu_Map.svg"))

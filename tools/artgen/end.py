@@ -1,6 +1,19 @@
-"""end: the star door stands open and the treasure light pours out (whole stage)."""
+#!/usr/bin/env python3
+"""Generates assets/art/screens/end.svg: the ending (whole stage, no bar).
+
+The star door stands open and the treasure light pours out; the grandfather's star amulet, whole
+again, floats in the light. Above the picture: the credits strip `credits` (class CREDITS), a band
+of four title cards 2940 units long placed at x 0, so that rolled to x -1980 its last card rests in the
+middle of the stage; on top of everything the white cover `whiteScreen` that the entry fades out.
+
+Run from the repository root: python3 tools/artgen/end.py
+"""
+import os
 import random
-from paint_s06_s12 import *
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from paint_s06_s12 import *  # noqa: F401,F403
 
 rng = random.Random(13)
 doc = Doc("end: the opened star door and the golden treasure light behind it (whole stage, no bar).")
@@ -28,8 +41,6 @@ for x in (330, 390, 570, 630):
 # heaps of gold, chests, an idol
 T += '<path d="M284 420C320 350 380 340 430 372S520 330 560 352 650 360 680 420Z" fill="url(#heap)" stroke="#a06a1a" stroke-width="2"/>'
 T += '<path d="M290 460C340 400 420 396 480 410S600 390 676 460Z" fill="url(#heap)" stroke="#a06a1a" stroke-width="2"/>'
-T += '<g stroke="#6b4420" stroke-width="2"><path d="M455 300h50v40h-50Z" fill="url(#gold)"/><path d="M462 300c0 -30 36 -30 36 0" fill="url(#gold)"/>'
-T += '<circle cx="480" cy="270" r="16" fill="url(#gold)"/><path d="%s" fill="#fff6d0"/></g>' % star_path(480, 270, 9, 4)
 T += '<g stroke="#6b4420" stroke-width="2"><path d="M360 364h60v34h-60Z" fill="url(#chest)"/><path d="M360 364c0 -22 60 -22 60 0" fill="url(#chest)"/>'
 T += '<path d="M360 374h60M390 350v48" stroke="#f2b441" stroke-width="3"/></g>'
 T += '<g stroke="#6b4420" stroke-width="2"><path d="M556 370h56v30h-56Z" fill="url(#chest)"/><path d="M552 370l8 -26h48l8 26Z" fill="url(#chest)"/>'
@@ -101,5 +112,65 @@ for _ in range(34):
     r = rng.uniform(3, 7)
     sp += '<path d="%s"/>' % star_path(x, y, r, r * 0.25, n=4)
 doc.add('<g fill="#ffffff" fill-opacity="0.75">%s</g>' % sp)
+
+# ---------- the star amulet, whole again, floating in the light
+doc.rg("amuletGlow", 480, 250, 90, [(0, "#ffffff", 0.9), (0.4, "#fff6d0", 0.5), (1, "#ffd98a", 0)])
+doc.lg("amuletGold", 0, 0, 1, 1, [(0, "#fff6d0"), (0.4, "#f2b441"), (0.8, "#b07a22"), (1, "#6b4420")], units="bbox")
+A = '<circle cx="480" cy="250" r="90" fill="url(#amuletGlow)"/>'
+A += '<g stroke="#6b4420" stroke-width="2.5" stroke-linejoin="round">'
+A += '<path d="%s" fill="url(#amuletGold)"/>' % star_path(480, 252, 44, 18)
+A += '<path d="%s" fill="none" stroke="#fff6d0" stroke-width="1.5"/>' % star_path(480, 252, 32, 13)
+A += '<path d="M480 208V296" stroke="#6b4420" stroke-opacity="0.5" stroke-width="1.5"/>'
+A += '<circle cx="480" cy="252" r="8" fill="#2e86de" stroke-width="2"/><circle cx="477" cy="249" r="2.2" fill="#ffffff" stroke="none"/>'
+A += '<path d="M480 208C470 190 470 178 480 172C490 178 490 190 480 208" fill="none" stroke="#b07a22" stroke-width="2"/>'
+A += '</g>'
+doc.add(A)
+doc.add('<g fill="#ffffff" fill-opacity="0.9">%s</g>' % "".join('<path d="%s"/>' % star_path(480 + 70 * math.cos(math.radians(a)), 252 + 70 * math.sin(math.radians(a)), 5, 1.3, n=4)
+                                                         for a in range(0, 360, 45)))
+
+# ---------- foreground: dark carved jambs and hanging vines frame the picture
+doc.lg("jamb", 0, 0, 1, 0, [(0, "#2a1a0e"), (0.6, "#4a3420"), (1, "#1d140c")], units="bbox")
+doc.add('<path d="M0 0H70C60 120 62 300 78 540H0Z" fill="url(#jamb)" stroke="#0b0705" stroke-width="3"/>')
+doc.add('<path d="M960 0H890C900 120 898 300 882 540H960Z" fill="url(#jamb)" stroke="#0b0705" stroke-width="3"/>')
+doc.add('<path d="M66 20C58 140 60 300 74 520" fill="none" stroke="#ffd98a" stroke-opacity="0.35" stroke-width="2"/>')
+doc.add('<path d="M894 20C902 140 900 300 886 520" fill="none" stroke="#ffd98a" stroke-opacity="0.35" stroke-width="2"/>')
+for (x0, ln, sway) in ((40, 220, 12), (96, 120, -8), (900, 260, -10), (860, 140, 8)):
+    P = [(x0 + sway * math.sin(i / 1.7), i * ln / 8.0) for i in range(9)]
+    doc.add('<path d="%s" fill="none" stroke="#0f2a20" stroke-width="2.6"/>' % smooth_open(P))
+    for (px, py) in P[1:]:
+        doc.add(leaf(px, py, 16, 6, rng.choice((20, 160, 50, 130)), "#1f6b55", "#0b1a14", 1.2, "#0b1a14", 0.5))
 doc.add('<rect x="0" y="0" width="960" height="540" fill="url(#vign)"/>')
-print(doc.render("assets/art/screens/end.svg"))
+
+# ---------- the credits strip: four cards, 660 apart, on a band 2940 long
+TEAM = "the stardoor team"
+CARDS = [("stardoor", "The journey ends here."),
+         ("Story, puzzles and art", TEAM),
+         ("Code, music and sounds", TEAM),
+         ("Thank you for playing!", "made by %s" % TEAM)]
+STEP = 660  # one card per screen width or so: a resting card shows alone
+doc.lg("band", 0, 0, 0, 1, [(0, "#1d140c", 0.0), (0.25, "#1d140c", 0.72), (0.75, "#1d140c", 0.72), (1, "#1d140c", 0.0)], units="bbox")
+C = '<g id="credits" data-class="CREDITS" transform="translate(0 0)">'
+# one piece per card, so no cooked picture outgrows an atlas page
+edges = [0] + [480 + STEP * k + STEP // 2 for k in range(len(CARDS) - 1)] + [2940]
+for k, (title, line) in enumerate(CARDS):
+    x0, x1 = edges[k], edges[k + 1]
+    cx = 480 + STEP * k
+    size = 40 if k == 0 else 32
+    C += '<g id="credits_card%d" transform="translate(0 0)">' % (k + 1)
+    C += '<rect x="%s" y="408" width="%s" height="132" fill="url(#band)"/>' % (x0, x1 - x0)
+    C += '<path d="M%s 428H%sM%s 520H%s" stroke="#f2b441" stroke-opacity="0.7" stroke-width="1.5"/>' % (x0, x1, x0, x1)
+    C += ('<text x="%s" y="470" font-family="EB Garamond" font-weight="bold" font-size="%s" text-anchor="middle" fill="#1d140c" fill-opacity="0.8">%s</text>'
+          % (cx + 2, size, title))
+    C += ('<text x="%s" y="468" font-family="EB Garamond" font-weight="bold" font-size="%s" text-anchor="middle" fill="#ffd98a">%s</text>'
+          % (cx, size, title))
+    C += ('<text x="%s" y="502" font-family="EB Garamond" font-style="italic" font-size="22" text-anchor="middle" fill="#fff1c8">%s</text>'
+          % (cx, line))
+    if k < len(CARDS) - 1:
+        C += '<path d="%s" fill="#f2b441" stroke="#6b4420" stroke-width="1.5"/>' % star_path(x1 - 14, 474, 10, 4)
+    C += '</g>'
+C += '</g>'
+doc.add(C)
+
+# ---------- the white cover over everything, faded out by the entry
+doc.add('<g id="whiteScreen" transform="translate(0 0)"><rect x="0" y="0" width="960" height="540" fill="#ffffff"/></g>')
+print("wrote", doc.render("assets/art/screens/end.svg"))

@@ -291,6 +291,9 @@ head = f'''<g id="s01_Head" data-class="S01_HEAD" transform="translate(598 450) 
 </g>'''
 A(head)
 
+# Everything from here to the tap areas is drawn over the items and takes no taps: a tap on a
+# leaf or a blade of grass goes to what lies beneath.
+A('<g pointer-events="none">')
 # grass in front of the items, so they sit in the meadow
 gd = []
 for x, y in [(170, 486), (190, 490), (262, 478), (150, 470), (560, 492), (575, 494), (640, 492), (620, 494)]:
@@ -323,6 +326,7 @@ A('<rect x="0" y="0" width="800" height="540" fill="url(#vignette)"/>')
 
 # ------------------------------------------------------------------ bar strip and tap areas
 A(bar_strip())
+A('</g>')
 A(hotspot_rect("hs_s01_Lever", 162, 440, 156, 64))
 A(hotspot_rect("hs_s01_Head", 556, 400, 88, 100))
 A(hotspot_rect("hs_cu_Letter", 366, 360, 90, 64))

@@ -132,6 +132,10 @@ A(light_shafts([(40, 60, 300, 110, 540), (150, 36, 430, 70, 540), (-30, 40, 150,
 # ------------------------------------------------------------------ holder of the water animation
 A('<g id="s02_Holder" data-class="BLACK_SCREEN" transform="translate(0 0)"></g>')
 
+# Everything from here to the tap areas lies over the water and takes no taps: a tap goes to what
+# lies beneath (the tap areas are above it all anyway).
+A('<g pointer-events="none">')
+
 # ------------------------------------------------------------------ the seven stepping stones (above the water)
 srng = random.Random(77)
 for x, y, rx, ry in STONES:
@@ -213,6 +217,7 @@ A('<rect x="0" y="0" width="800" height="540" fill="url(#vignette)"/>')
 
 # ------------------------------------------------------------------ bar strip and tap areas
 A(bar_strip())
+A('</g>')
 A(hotspot_rect("hs_s02_Acid", 120, 214, 96, 162))
 A(hotspot_rect("hs_Puzzle01", 196, 382, 474, 86))
 A(hotspot_poly("hs_s02_Exit", [(690, 290), (800, 280), (800, 340), (730, 370), (690, 380)]))

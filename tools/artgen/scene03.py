@@ -278,6 +278,9 @@ sword = f'''<g id="s03_Sword" data-class="S03_SWORD" transform="translate(604 50
 </g>'''
 A(sword)
 
+# Everything from here to the tap areas is drawn over the items and takes no taps: a tap on a
+# leaf or a blade of grass goes to what lies beneath.
+A('<g pointer-events="none">')
 # grass tufts in front of the legs and the sword, so they lie in the grass
 gd = []
 for x, y in [(520, 512), (548, 516), (690, 506), (712, 508), (640, 470), (700, 464)]:
@@ -300,6 +303,7 @@ A('<rect x="0" y="0" width="800" height="540" fill="url(#vignette)"/>')
 
 # ------------------------------------------------------------------ bar strip and tap areas
 A(bar_strip())
+A('</g>')
 A(hotspot_rect("hs_cu_Boulder", 234, 204, 188, 104))
 A(hotspot_rect("hs_Puzzle02", 244, 386, 170, 70))
 A(hotspot_rect("hs_s03_Helmet", 500, 268, 76, 78))

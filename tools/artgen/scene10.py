@@ -252,6 +252,8 @@ def boat():
     s += '<path d="M42 -20L44 -33L47 -32L45 -19Z" fill="#6b4420" stroke-width="1.5"/>'
     s += '<path d="M-46 -15l-3 -5 6 1Z" fill="url(#wood)" stroke-width="1.5"/>'
     s += '<circle cx="-43" cy="-12" r="2.2" fill="none" stroke="#8a8278" stroke-width="1.4"/>'
+    # the star painted on its bow, as on the boat of the cave
+    s += '<path d="%s" fill="#f2b441" stroke="#2a1a0e" stroke-width="0.9"/>' % star_path(-33, -9, 3.6, 1.5)
     s += '</g>'
     # water lapping at the hull
     s += '<path d="M-38 0.5q6 -2.4 12 0t12 0 12 0 12 0 12 0 12 0" fill="none" stroke="#e8f4e0" stroke-opacity="0.55" stroke-width="1.4" stroke-linecap="round"/>'
@@ -380,6 +382,9 @@ for _ in range(46):
     h = 8 + (y - 430) * 0.18
     tufts.append('<path d="M%s %sl-4 -%s M%s %sl1 -%s M%s %sl5 -%s" />' % (f(x), f(y), f(h), f(x + 2), f(y), f(h * 1.3), f(x + 4), f(y), f(h)))
 doc.add('<g stroke="#27704f" stroke-width="2.2" stroke-linecap="round" fill="none">%s</g>' % "".join(tufts))
+# The near plane (trunk, leaves, the light over everything) is painted in front of the placed
+# objects, further down; it takes no taps.
+fg_start = len(doc.body)
 # trunk on the left edge with vines and leaves
 doc.add('<path d="M0 0H58C50 120 56 300 70 430L92 470H0Z" fill="url(#trunk)" stroke="#1d140c" stroke-width="2.5"/>')
 doc.add('<path d="M14 40C20 120 18 260 30 400M36 20C40 140 38 300 52 420" fill="none" stroke="#2a1a0e" stroke-opacity="0.5" stroke-width="2"/>')
@@ -402,12 +407,17 @@ doc.add(frond(-20, -20, 200, 20, 9, "url(#leafA)", rng, "#0f2a22", 64, 0.5))
 # light from the upper left, shade at the bottom
 doc.add('<rect x="0" y="0" width="800" height="540" fill="url(#sunWash)"/>')
 doc.add('<rect x="0" y="0" width="800" height="540" fill="url(#shadeBottom)"/>')
+near_plane = doc.body[fg_start:]
+del doc.body[fg_start:]
 
 bar_strip(doc)
 doc.add('<g id="s10_Holder" data-class="BLACK_SCREEN" transform="translate(0 0)"/>')
 doc.add(boat())
 doc.add(gate())
 doc.add(lamp())
+doc.add('<g pointer-events="none">')
+doc.body.extend(near_plane)
+doc.add('</g>')
 # tap areas, above everything else
 doc.add(hotspot("hs_s10_Gate", 392, 150, 196, 284))
 doc.add(hotspot("hs_s10_Lamp", LAMP_X - 34, 192, 68, 74))

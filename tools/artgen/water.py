@@ -1,4 +1,5 @@
-"""The water animations lakeWater (scene10), boatWater (scene09) and shrineWater (scene11).
+"""The water animations lakeWater (scene10) and shrineWater (scene11); boatWater (scene09) has
+its own script, boat_water.py.
 
 Each file holds one root instance with 16 frames of ripples and glints, drawn in the stage
 coordinates of its screen (its holder stands at 0,0). Every quantity moves on a sine of the
@@ -109,12 +110,6 @@ def make(name, zones, holes, y_far, y_near, count, light, dark, seed, glints=30,
 lake_zones = [rect(76, 248, 306, 334), rect(358, 264, 392, 334), rect(590, 248, 792, 334), rect(444, 250, 536, 392)]
 print(make("lakeWater", lake_zones, [], 248, 392, 46, "#eef8ea", "#0f3b3a", 101, glints=24,
            bright=(150, 252, 320, 60), out="assets/water/lakeWater.svg"))
-
-# scene09: the cave water from the tunnel mouth to the bottom left
-cave = [(0, 300), (70, 274), (290, 272), (372, 316), (452, 376), (482, 404), (452, 470), (428, 540), (0, 540)]
-cave_holes = [[(0, 440), (60, 446), (104, 470), (130, 540), (0, 540)], [(0, 100), (56, 100), (56, 312), (0, 318)]]
-print(make("boatWater", [cave], cave_holes, 276, 540, 50, "#a8dcd8", "#05090c", 102, glints=30,
-           bright=(178, 282, 330, 50), out="assets/water/boatWater.svg"))
 
 # scene11: the lake before the shrine island, below the reeds and leaves
 shrine = [(0, 308), (800, 308), (800, 540), (0, 540)]

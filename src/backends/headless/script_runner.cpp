@@ -2,19 +2,27 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/display/clip.hpp"
+#include "engine/display/stage.hpp"
 #include "engine/display/text_field.hpp"
 
 namespace backends {
+
+using engine::differs;
+using engine::escape_breaks;
+using engine::join_words;
 
 namespace {
 
@@ -38,38 +46,60 @@ std::string rest_after(const std::string& line, int skip) {
     return r;
 }
 
-std::string escape(const std::string& s) {
-    std::string out;
-    for (char c : s) out += c == '\n' ? std::string("\\n") : std::string(1, c);
-    return out;
-}
-
-std::string join(const std::vector<std::string>& v) {
-    std::string out;
-    for (const auto& s : v) out += (out.empty() ? "" : " ") + s;
-    return out;
-}
-
+// A finite number: "nan" and "inf" are words here.
 std::optional<double> number(const std::string& s) {
     try {
         std::size_t used = 0;
         const double v = std::stod(s, &used);
-        if (used == s.size()) return v;
+        if (used == s.size() && std::isfinite(v)) return v;
     } catch (...) {
     }
     return std::nullopt;
+}
+
+// Longer than any scene needs: a wait beyond this is a typing error, not a test.
+constexpr double kMaxWait = 3600;
+constexpr int kMaxTaps = 1000;
+constexpr std::size_t kMaxScriptSize = 16u << 20;
+
+// The script's text, or why it is not one: only a regular file is read (a folder, FIFO or
+// device is refused without waiting on it), and text holds no NUL.
+std::optional<std::string> read_script(const std::filesystem::path& file, std::string& why) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return std::nullopt;
+    }
+    std::string text;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        why = S_ISDIR(st.st_mode) ? "a folder" : "not a regular file";
+    } else {
+        char buf[65536];
+        for (;;) {
+            const ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                if (n < 0) why = std::strerror(errno);
+                break;
+            }
+            text.append(buf, static_cast<std::size_t>(n));
+            if (text.size() > kMaxScriptSize) {
+                why = "too large for a script";
+                break;
+            }
+        }
+        if (why.empty() && text.find('\0') != std::string::npos) why = "not a text file";
+    }
+    ::close(fd);
+    if (!why.empty()) return std::nullopt;
+    return text;
 }
 
 std::string fmt(double v) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%g", v);
     return buf;
-}
-
-std::optional<std::string> differs(const std::string& what, const std::string& want,
-                                   const std::string& got) {
-    if (want == got) return std::nullopt;
-    return "expected " + what + (what.empty() ? "" : " ") + want + ", got " + got;
 }
 
 }  // namespace
@@ -115,11 +145,13 @@ void ScriptRunner::advance(double seconds) {
 }
 
 int ScriptRunner::run_file(const std::filesystem::path& script) {
-    std::ifstream in(script);
-    if (!in) {
-        std::printf("%s: cannot read the script\n", script.c_str());
+    std::string why;
+    const auto text = read_script(script, why);
+    if (!text) {
+        std::printf("%s: cannot read the script: %s\n", script.c_str(), why.c_str());
         return 1;
     }
+    std::istringstream in(*text);
     start();
     std::string line;
     int n = 0, count = 0;
@@ -163,19 +195,16 @@ std::optional<std::string> ScriptRunner::tap_object(const std::string& name) {
     return std::nullopt;
 }
 
-std::optional<std::string> ScriptRunner::select_item(const std::string& item) {
-    const auto& probe = session_->probe();
-    const auto inv = probe.inventory();
-    const auto want = std::find(inv.begin(), inv.end(), item);
-    if (want == inv.end()) return "expected " + item + " in the inventory, got " + join(inv);
-    for (std::size_t guard = 0; guard <= inv.size() + 1; ++guard) {
-        const std::string shown = probe.bar_frame_label();
-        if (shown == item) return tap_object("hs_Inventory");
-        const auto at = std::find(inv.begin(), inv.end(), shown);
-        const bool up = at == inv.end() || at > want;
-        if (auto err = tap_object(up ? "hs_InvScrollUp" : "hs_InvScrollDown")) return err;
-    }
-    return "could not scroll the bar to " + item;
+bool ScriptRunner::before_tap() {
+    advance(std::min(1.0 / platform_->frame_rate(), 1.0 / 15));
+    return running();
+}
+
+std::optional<std::string> ScriptRunner::tap_now(const engine::DisplayObject& object) {
+    auto c = engine::Stage::painted_centre(object);
+    if (!c) return "nothing of " + object.name() + " is painted";
+    session_->app().stage().tap(c->x, c->y);
+    return std::nullopt;
 }
 
 void ScriptRunner::render() {
@@ -239,7 +268,11 @@ std::optional<std::string> ScriptRunner::run_line(const std::string& line) {
     if (!running()) return "the app is not running";
     if (cmd == "tap") {
         if (auto e = need(2)) return e;
-        const int n = w.size() > 2 ? std::max(1, std::atoi(w[2].c_str())) : 1;
+        const auto count = w.size() > 2 ? number(w[2]) : 1.0;
+        if (!count || *count < 1 || *count > kMaxTaps || *count != std::floor(*count))
+            return "expected a count of taps from 1 to " + std::to_string(kMaxTaps) + ", got " +
+                   w[2];
+        const int n = static_cast<int>(*count);
         for (int i = 0; i < n; ++i)
             if (auto err = tap_object(w[1])) return err;
         return std::nullopt;
@@ -247,27 +280,17 @@ std::optional<std::string> ScriptRunner::run_line(const std::string& line) {
     if (cmd == "tap-at") {
         if (auto e = need(3)) return e;
         const auto x = number(w[1]), y = number(w[2]);
-        if (!x || !y) return "expected two numbers after tap-at";
+        if (!x || !y || *x < 0 || *y < 0 || *x >= engine::kStageWidth || *y >= engine::kStageHeight)
+            return "expected a point on the stage after tap-at (x from 0 to under " +
+                   fmt(engine::kStageWidth) + ", y from 0 to under " + fmt(engine::kStageHeight) +
+                   "), got " + w[1] + " " + w[2];
         return tap_at(*x, *y);
-    }
-    if (cmd == "tap-panel") {
-        advance(std::min(1.0 / platform_->frame_rate(), 1.0 / 15));
-        if (!running()) return "the app is not running";
-        const auto panels = session_->probe().panels();
-        if (panels.empty()) return "expected an open panel, got none";
-        auto c = engine::Stage::painted_centre(*panels.back().object);
-        if (!c) return "the topmost panel is not painted";
-        session_->app().stage().tap(c->x, c->y);
-        return std::nullopt;
-    }
-    if (cmd == "select") {
-        if (auto e = need(2)) return e;
-        return select_item(w[1]);
     }
     if (cmd == "wait") {
         if (auto e = need(2)) return e;
         const auto s = number(w[1]);
-        if (!s || *s < 0) return "expected seconds after wait";
+        if (!s || *s < 0 || *s > kMaxWait)
+            return "expected seconds from 0 to " + fmt(kMaxWait) + " after wait, got " + w[1];
         advance(*s);
         return std::nullopt;
     }
@@ -292,13 +315,14 @@ std::optional<std::string> ScriptRunner::run_line(const std::string& line) {
         if (!screenshot(w[1])) return "could not write " + w[1];
         return std::nullopt;
     }
+    if (auto a = session_->probe().command(w, *this); a.mine) return a.error;
     return "unknown command " + cmd;
 }
 
 std::optional<std::string> ScriptRunner::expect(const std::vector<std::string>& w,
                                                 const std::string& line) {
-    const auto& probe = session_->probe();
     const std::string& what = w[1];
+    if (auto a = session_->probe().expect(w, line); a.mine) return a.error;
     auto arg = [&](std::size_t i) { return i < w.size() ? w[i] : std::string(); };
     auto close = [&](const std::string& name, double want,
                      double got) -> std::optional<std::string> {
@@ -307,45 +331,6 @@ std::optional<std::string> ScriptRunner::expect(const std::vector<std::string>& 
     };
     auto num = [&](std::size_t i) { return number(arg(i)).value_or(NAN); };
 
-    if (what == "scene") return differs("scene", arg(2), probe.shown_scene());
-    if (what == "current_scene") return differs("current_scene", arg(2), probe.recorded_scene());
-    if (what == "item" || what == "puzzle") {
-        const auto st = what == "item" ? probe.item_word(arg(2)) : probe.puzzle_word(arg(2));
-        if (!st) return "no " + what + " named " + arg(2) + " in the game's tables";
-        return differs(what + " " + arg(2), arg(3), *st);
-    }
-    if (what == "inventory") {
-        std::vector<std::string> want(w.begin() + 2, w.end());
-        const auto got = probe.inventory();
-        if (want == got) return std::nullopt;
-        return "expected inventory [" + join(want) + "], got [" + join(got) + "]";
-    }
-    if (what == "selected") return differs("selected", arg(2), probe.selected());
-    if (what == "bar") {
-        if (auto e = differs("bar frame", arg(2), probe.bar_frame_label())) return e;
-        const std::string name =
-            arg(2) == "empty" ? "empty" : probe.display_name(arg(2)).value_or("?");
-        return differs("bar label", name, probe.bar_text());
-    }
-    if (what == "panels") {
-        return differs("panels", arg(2), std::to_string(probe.panels().size()));
-    }
-    if (what == "message" || what == "pickup") {
-        const auto panels = probe.panels();
-        if (panels.empty()) return "expected a " + what + " panel, got no panel";
-        const auto& top = panels.back();
-        if (what == "message") {
-            const auto text = probe.message_text(arg(2));
-            if (!text) return "no message named " + arg(2);
-            if (!top.is_message)
-                return "expected message " + arg(2) + ", got pick-up panel " + top.content;
-            return differs("message", escape(*text), escape(top.content));
-        }
-        if (top.is_message)
-            return "expected pick-up panel " + arg(2) + ", got message \"" + escape(top.content) +
-                   "\"";
-        return differs("pickup", arg(2), top.content);
-    }
     if (what == "visible") {
         auto* o = session_->app().stage().find_visible(arg(2));
         const bool vis = o && o->effectively_visible();
@@ -360,23 +345,11 @@ std::optional<std::string> ScriptRunner::expect(const std::vector<std::string>& 
         sounds_seen_ = all.size();
         std::vector<std::string> want(w.begin() + 2, w.end());
         if (want == got) return std::nullopt;
-        return "expected sounds [" + join(want) + "], got [" + join(got) + "]";
+        return "expected sounds [" + join_words(want) + "], got [" + join_words(got) + "]";
     }
     if (what == "url") {
         const std::string got = platform_->urls.empty() ? "none" : platform_->urls.back();
         return differs("url", arg(2).empty() ? "none" : arg(2), got);
-    }
-    if (what == "saved" || what == "saved_scene") {
-        std::ifstream in(options_.store_dir / "KQRD2.json");
-        nlohmann::json doc;
-        if (in) doc = nlohmann::json::parse(in, nullptr, false);
-        const bool ok = doc.is_object();
-        if (what == "saved")
-            return differs("saved", arg(2), ok && doc.contains("save_game_state") ? "yes" : "no");
-        std::string got = "none";
-        if (ok && doc.contains("save_current_scene") && doc["save_current_scene"].is_string())
-            got = doc["save_current_scene"].get<std::string>();
-        return differs("saved_scene", arg(2), got);
     }
     if (what == "image") return same_image(arg(2));
     // Questions about one object on the display.
@@ -390,7 +363,7 @@ std::optional<std::string> ScriptRunner::expect(const std::vector<std::string>& 
     if (what == "text") {
         auto* t = dynamic_cast<engine::TextField*>(o);
         if (!t) return name + " is not a text field";
-        return differs("text", rest_after(line, 3), escape(t->text()));
+        return differs("text", rest_after(line, 3), escape_breaks(t->text()));
     }
     if (what == "frame" || what == "label") {
         auto* c = dynamic_cast<engine::Clip*>(o);

@@ -13,10 +13,10 @@
 
 namespace backends {
 
-class ScriptRunner {
+class ScriptRunner : public engine::ScriptHost {
   public:
     ScriptRunner(engine::SessionFactory factory, HeadlessOptions options);
-    ~ScriptRunner();
+    ~ScriptRunner() override;
 
     // Prints "ok N lines" or the first failure; returns the process exit status.
     int run_file(const std::filesystem::path& script);
@@ -36,7 +36,10 @@ class ScriptRunner {
     std::optional<std::string> expect(const std::vector<std::string>& w, const std::string& rest);
     std::optional<std::string> tap_object(const std::string& name);
     std::optional<std::string> tap_at(double x, double y);
-    std::optional<std::string> select_item(const std::string& item);
+    // What the game's probe may do.
+    std::optional<std::string> tap(const std::string& name) override { return tap_object(name); }
+    bool before_tap() override;
+    std::optional<std::string> tap_now(const engine::DisplayObject& object) override;
     void render();
     bool running() const { return session_ && !platform_->quit_requested; }
     engine::DisplayObject* object(const std::string& name) const;

@@ -15,7 +15,11 @@ enum class AppEvent { Activate, Deactivate, Key };
 
 class Platform {
   public:
+    Platform() = default;
     virtual ~Platform() = default;
+    // A platform owns its window, renderer and devices: there is one of each.
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
 
     // Frames per second of the display loop (15, 30, 0.01 ...).
     virtual void set_frame_rate(double fps) = 0;

@@ -1,4 +1,5 @@
-// What a play script may ask the game about its state; the game answers, the runner compares.
+// The play-script runner knows taps, time and the display; a game teaches it its own words
+// (its tables, its panels, its saved game) through a probe that answers the lines it owns.
 #pragma once
 
 #include <optional>
@@ -9,28 +10,53 @@ namespace engine {
 
 class DisplayObject;
 
+// What the runner offers a probe while it answers a line.
+class ScriptHost {
+  public:
+    virtual ~ScriptHost() = default;
+    // A real tap on the painted centre of the topmost visible object of that name, one frame
+    // interval after the previous line; an error message when there is none.
+    virtual std::optional<std::string> tap(const std::string& name) = 0;
+    // The frame interval that comes before every tap; false once the app has stopped.
+    virtual bool before_tap() = 0;
+    // A tap on the painted centre of an object, now.
+    virtual std::optional<std::string> tap_now(const DisplayObject& object) = 0;
+};
+
+// The answer to one line: `mine` when the line is the game's; then `error` unless it held.
+struct ProbeAnswer {
+    bool mine = false;
+    std::optional<std::string> error;
+};
+
 class GameProbe {
   public:
     virtual ~GameProbe() = default;
-    // The screen shown ("title" for the title screen).
-    virtual std::string shown_scene() const = 0;
-    virtual std::string recorded_scene() const = 0;
-    virtual std::optional<std::string> item_word(const std::string& id) const = 0;
-    virtual std::optional<std::string> puzzle_word(const std::string& id) const = 0;
-    virtual std::vector<std::string> inventory() const = 0;
-    virtual std::string selected() const = 0;
-    // The label of the bar icon's frame and the text of the bar's label.
-    virtual std::string bar_frame_label() const = 0;
-    virtual std::string bar_text() const = 0;
-    virtual std::optional<std::string> display_name(const std::string& item) const = 0;
-    virtual std::optional<std::string> message_text(const std::string& id) const = 0;
-    // Open panels, oldest first.
-    struct Panel {
-        DisplayObject* object;
-        bool is_message;
-        std::string content;  // the message text, or the item id of a pick-up panel
-    };
-    virtual std::vector<Panel> panels() const = 0;
+    // A command line (`words[0]` is the command).
+    virtual ProbeAnswer command(const std::vector<std::string>& words, ScriptHost& host) = 0;
+    // An `expect` line (`words[1]` says what is expected); `line` is the line as written.
+    virtual ProbeAnswer expect(const std::vector<std::string>& words,
+                               const std::string& line) const = 0;
 };
+
+// The runner's way of saying what differs, for probes to say it alike.
+inline std::optional<std::string> differs(const std::string& what, const std::string& want,
+                                          const std::string& got) {
+    if (want == got) return std::nullopt;
+    return "expected " + what + (what.empty() ? "" : " ") + want + ", got " + got;
+}
+
+inline std::string join_words(const std::vector<std::string>& v) {
+    std::string out;
+    for (const auto& s : v) out += (out.empty() ? "" : " ") + s;
+    return out;
+}
+
+// Line breaks written as \n, as scripts write them.
+inline std::string escape_breaks(const std::string& s) {
+    std::string out;
+    for (char c : s) out += c == '\n' ? std::string("\\n") : std::string(1, c);
+    return out;
+}
 
 }  // namespace engine

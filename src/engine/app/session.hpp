@@ -13,7 +13,7 @@ class Session {
   public:
     virtual ~Session() = default;
     virtual App& app() = 0;
-    virtual const GameProbe& probe() const = 0;
+    virtual GameProbe& probe() = 0;
     // Start-up has reached the title screen.
     virtual bool ready() const = 0;
 };

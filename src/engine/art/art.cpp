@@ -123,7 +123,7 @@ struct Builder {
             n->by = box[1];
             n->bw = box[2];
             n->bh = box[3];
-            n->style.font = j.value("font", "EB Garamond");
+            n->style.font = j.value("font", "");
             n->style.size = j.value("size", 20.0);
             const std::string col = j.value("color", "#000000");
             if (col.size() == 7) {

@@ -23,7 +23,12 @@ struct DecodedArt {
     std::vector<SDL_Surface*> pages;
     double page_scale = 2;  // pixels per stage unit of `pages`
     std::string error;      // non-empty when the file could not be read
+    DecodedArt() = default;
     ~DecodedArt();
+    // It owns its pages: one copy frees them.
+    DecodedArt(const DecodedArt&) = delete;
+    DecodedArt& operator=(const DecodedArt&) = delete;
+    DecodedArt(DecodedArt&&) noexcept = default;
 };
 // With texture_scale below the cooked scale the pages are shrunk here, on the worker, so the
 // game's thread and its memory only ever hold what it draws.

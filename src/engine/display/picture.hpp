@@ -31,9 +31,10 @@ struct Picture {
     int mask_w = 0, mask_h = 0;
 
     std::uint8_t alpha_at(double lx, double ly) const {
-        const int mx = static_cast<int>(lx - ox), my = static_cast<int>(ly - oy);
-        if (lx < ox || ly < oy || mx >= mask_w || my >= mask_h) return 0;
-        return alpha[static_cast<std::size_t>(my) * mask_w + mx];
+        // Range first, then the cast: a point under a tiny scale lies far beyond any int.
+        const double dx = lx - ox, dy = ly - oy;
+        if (!(dx >= 0 && dy >= 0 && dx < mask_w && dy < mask_h)) return 0;
+        return alpha[static_cast<std::size_t>(dy) * mask_w + static_cast<std::size_t>(dx)];
     }
 };
 

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/display/clip.hpp"
 
@@ -14,6 +17,19 @@ namespace engine {
 Renderer::Renderer(SDL_Renderer* r, std::filesystem::path fonts_dir)
     : r_(r), fonts_dir_(std::move(fonts_dir)) {
     if (!TTF_WasInit()) TTF_Init();
+    std::ifstream in(fonts_dir_ / "fonts.json");
+    const auto doc = nlohmann::json::parse(in, nullptr, false);
+    if (!doc.is_object() || !doc.contains("families") || !doc["families"].is_object()) {
+        std::fprintf(stderr, "stardoor: %s/fonts.json is missing or unreadable: no text\n",
+                     fonts_dir_.c_str());
+        return;
+    }
+    default_family_ = doc.value("default", "");
+    for (const auto& [family, faces] : doc["families"].items()) {
+        if (!faces.is_object()) continue;
+        const std::string regular = faces.value("regular", "");
+        families_[family] = {regular, faces.value("bold", regular), faces.value("italic", regular)};
+    }
 }
 
 Renderer::~Renderer() {
@@ -28,12 +44,16 @@ Renderer::~Renderer() {
 TTF_Font* Renderer::font(const TextStyle& s, int px) {
     auto key = std::make_tuple(s.font, s.bold, s.italic, px);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    // One family ships with the game; its three faces cover every field.
-    const char* file = s.bold     ? "EBGaramond12-Bold.otf"
-                       : s.italic ? "EBGaramond12-Italic.otf"
-                                  : "EBGaramond12-Regular.otf";
+    // A family the fonts do not have is drawn in the default one.
+    auto it = families_.find(s.font);
+    if (it == families_.end()) it = families_.find(default_family_);
+    if (it == families_.end()) return fonts_[key] = nullptr;
+    const std::string& file = s.bold     ? it->second.bold
+                              : s.italic ? it->second.italic
+                                         : it->second.regular;
     TTF_Font* f = TTF_OpenFont((fonts_dir_ / file).c_str(), px);
-    if (!f) std::fprintf(stderr, "stardoor: cannot open font %s: %s\n", file, TTF_GetError());
+    if (!f)
+        std::fprintf(stderr, "stardoor: cannot open font %s: %s\n", file.c_str(), TTF_GetError());
     fonts_[key] = f;
     return f;
 }

@@ -18,6 +18,8 @@ namespace engine {
 
 class Renderer {
   public:
+    // fonts_dir holds the font files and fonts.json, which maps the families that the art
+    // names to a file per face and says which family serves fields that name none.
     Renderer(SDL_Renderer* r, std::filesystem::path fonts_dir);
     ~Renderer();
     Renderer(const Renderer&) = delete;
@@ -50,6 +52,11 @@ class Renderer {
     std::map<std::uint64_t, TextCache> texts_;
     std::map<std::uint64_t, GlowCache> glows_;
     std::map<std::tuple<std::string, bool, bool, int>, TTF_Font*> fonts_;
+    struct Faces {
+        std::string regular, bold, italic;
+    };
+    std::map<std::string, Faces> families_;
+    std::string default_family_;
 };
 
 }  // namespace engine

@@ -54,6 +54,8 @@ void advance_in(DisplayObject* obj) {
 }  // namespace
 
 DisplayObject* Stage::hit(double x, double y) const {
+    // Only a point on the stage can be tapped; asked this way round, NaN is refused too.
+    if (!(x >= 0 && x < kStageWidth && y >= 0 && y < kStageHeight)) return nullptr;
     return hit_in(root_.get(), Affine{}, x, y);
 }
 

@@ -18,7 +18,8 @@ class Stage {
     Clip& root() { return *root_; }
     const ClipPtr& root_ptr() const { return root_; }
 
-    // The topmost visible, tappable object whose painted picture covers the stage point.
+    // The topmost visible, tappable object whose painted picture covers the stage point; none
+    // for a point off the stage or not finite.
     DisplayObject* hit(double x, double y) const;
     // A real tap: runs the handlers that the hit object and its ancestors carry right now,
     // hit object first, each in attachment order. Handlers added or removed meanwhile count

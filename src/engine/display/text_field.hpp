@@ -9,7 +9,7 @@
 namespace engine {
 
 struct TextStyle {
-    std::string font = "EB Garamond";
+    std::string font;  // family, as the art names it; "" for the fonts' default
     double size = 20;
     std::uint8_t r = 0, g = 0, b = 0;
     bool bold = false, italic = false;

@@ -1,11 +1,12 @@
 #include "engine/store/store.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -28,6 +29,7 @@ bool write_all(int fd, const std::string& data) {
     std::size_t left = data.size();
     while (left > 0) {
         const ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
         if (n < 0) return false;
         p += n;
         left -= static_cast<std::size_t>(n);
@@ -35,18 +37,99 @@ bool write_all(int fd, const std::string& data) {
     return true;
 }
 
-fs::path aside_name(const fs::path& file) {
-    for (int n = 1;; ++n) {
+// Moves the file to the first free NAME.json.damaged-N without replacing anything there, even
+// when another copy of the game sets a file aside at the same moment.
+bool move_aside(const fs::path& file) {
+    for (int n = 1; n < 1000000; ++n) {
         fs::path cand = file;
         cand += ".damaged-" + std::to_string(n);
-        std::error_code ec;
-        if (!fs::exists(cand, ec)) return cand;
+        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, cand.c_str(), RENAME_NOREPLACE) == 0)
+            return true;
+        if (errno == EEXIST) continue;
+        if (errno != EINVAL && errno != ENOSYS) return false;
+        // A file system that cannot refuse to replace: look first.
+        struct stat st;
+        if (::lstat(cand.c_str(), &st) == 0) continue;
+        return std::rename(file.c_str(), cand.c_str()) == 0;
     }
+    return false;
+}
+
+enum class Found { Nothing, Damaged, Text };
+
+// Reads a store file without ever blocking or reading without bound: only a regular file (a
+// link is followed to one) of at most kMaxFileSize bytes.
+Found read_store_file(const fs::path& file, std::string& text) {
+    struct stat st;
+    if (::lstat(file.c_str(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? Found::Nothing : Found::Damaged;
+    // Only open what is a regular file now (a FIFO would block, a device never ends) ...
+    if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return Found::Damaged;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return Found::Damaged;
+    // ... and still is once opened.
+    Found found = Found::Damaged;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+        static_cast<std::uintmax_t>(st.st_size) <= Store::kMaxFileSize) {
+        text.clear();
+        char buf[16384];
+        for (;;) {
+            const ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) break;
+            if (n == 0) {
+                found = Found::Text;
+                break;
+            }
+            text.append(buf, static_cast<std::size_t>(n));
+            if (text.size() > Store::kMaxFileSize) break;  // grew while read
+        }
+    }
+    ::close(fd);
+    return found;
+}
+
+// Temp files of writes cut off by a crash (under the names of this and earlier versions), old
+// enough that no write still running can own them.
+void remove_stale_temps(const fs::path& file) {
+    const std::string prefix = file.filename().string() + ".tmp";
+    const auto now = std::chrono::system_clock::now();
+    std::error_code ec;
+    for (fs::directory_iterator it(file.parent_path(), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const fs::path p = it->path();
+        if (p.filename().string().rfind(prefix, 0) != 0) continue;
+        struct stat st;
+        if (::lstat(p.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) continue;
+        const auto written = std::chrono::system_clock::from_time_t(st.st_mtime);
+        if (now - written > std::chrono::minutes(1)) ::unlink(p.c_str());
+    }
+}
+
+// Made new (O_EXCL, never through a link) under a name no other write uses: the process id
+// parts copies on one machine, the clock copies on machines sharing a folder, and a name
+// taken all the same only costs another try.
+int create_temp(const fs::path& file, fs::path& tmp) {
+    static unsigned writes = 0;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const auto ns = std::chrono::steady_clock::now().time_since_epoch().count();
+        char suffix[64];
+        std::snprintf(suffix, sizeof suffix, ".tmp-%ld-%u-%08x", static_cast<long>(::getpid()),
+                      ++writes, static_cast<unsigned>(ns));
+        tmp = file;
+        tmp += suffix;
+        const int fd =
+            ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
 }
 
 }  // namespace
 
 std::optional<std::map<std::string, StoreValue>> Store::parse(const std::string& text) {
+    // The parser would stop at a NUL and take what came before it; JSON never holds a raw one.
+    if (text.find('\0') != std::string::npos) return std::nullopt;
     json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
     // Any member of another shape means the file is damaged: it is kept aside, not rewritten.
@@ -73,17 +156,19 @@ std::optional<std::map<std::string, StoreValue>> Store::parse(const std::string&
 Store Store::open(const fs::path& dir, const std::string& name) {
     Store s;
     s.path_ = dir / (name + ".json");
-    std::ifstream in(s.path_, std::ios::binary);
-    if (!in) return s;
-    std::stringstream buf;
-    buf << in.rdbuf();
-    auto parsed = parse(buf.str());
-    if (!parsed) {
-        s.set_aside();
-        s.damaged_ = true;
-        return s;
+    remove_stale_temps(s.path_);
+    std::string text;
+    const Found found = read_store_file(s.path_, text);
+    if (found == Found::Nothing) return s;
+    if (found == Found::Text) {
+        if (auto parsed = parse(text)) {
+            s.values_ = std::move(*parsed);
+            s.found_file_ = true;
+            return s;
+        }
     }
-    s.values_ = std::move(*parsed);
+    s.damaged_ = true;
+    s.set_aside();
     return s;
 }
 
@@ -127,19 +212,18 @@ std::string Store::serialise() const {
 }
 
 bool Store::flush() const {
+    if (!writable_) return false;
     std::error_code ec;
     fs::create_directories(path_.parent_path(), ec);
-    fs::path tmp = path_;
-    tmp += ".tmp";
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Whatever another copy of the game, or a stray file, link or folder under a temp name,
+    // does meanwhile: what lands under the store's name is a whole save of this write.
+    fs::path tmp;
+    const int fd = create_temp(path_, tmp);
     if (fd < 0) return false;
-    const bool ok = write_all(fd, serialise()) && ::fsync(fd) == 0;
-    ::close(fd);
-    if (!ok) {
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    if (std::rename(tmp.c_str(), path_.c_str()) != 0) {
+    bool ok = write_all(fd, serialise()) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    // rename() replaces a link under the store's name rather than writing through it.
+    if (!ok || std::rename(tmp.c_str(), path_.c_str()) != 0) {
         ::unlink(tmp.c_str());
         return false;
     }
@@ -153,9 +237,12 @@ bool Store::flush() const {
 }
 
 void Store::set_aside() {
-    std::error_code ec;
-    if (fs::exists(path_, ec)) fs::rename(path_, aside_name(path_), ec);
     values_.clear();
+    found_file_ = false;
+    struct stat st;
+    if (::lstat(path_.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR)) return;
+    // What cannot be kept aside is not written over either.
+    if (!move_aside(path_)) writable_ = false;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // A named persistent key-value store: one JSON file per store, written atomically.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -20,9 +21,14 @@ using StoreValue = std::variant<std::string, std::shared_ptr<TextList>, std::sha
 
 class Store {
   public:
-    // Reads DIR/NAME.json, keeping members of any name. A file that is not one JSON object of
-    // the store's shapes (texts, lists of texts, maps of such lists) is moved aside
-    // (NAME.json.damaged-N) and the store starts empty.
+    // Far above any real store (a saved game is about 2 KB).
+    static constexpr std::uintmax_t kMaxFileSize = 1u << 20;
+
+    // Reads DIR/NAME.json, keeping members of any name. A file that is damaged (it cannot be
+    // read, is not a regular file, is larger than kMaxFileSize, or is not one JSON object of the
+    // store's shapes: texts, lists of texts, maps of such lists) is moved aside
+    // (NAME.json.damaged-N) and the store starts empty. Where it cannot be moved aside, the
+    // store never writes over it: flush() fails.
     static Store open(const std::filesystem::path& dir, const std::string& name);
 
     bool has(const std::string& key) const { return values_.count(key) != 0; }
@@ -32,15 +38,20 @@ class Store {
     std::shared_ptr<ListMap> map(const std::string& key) const;
     void set(const std::string& key, StoreValue v) { values_[key] = std::move(v); }
 
-    // Writes the file: temp file, fsync, rename. Returns false when the write failed.
+    // Writes the file: a temp file of this write's own, fsync, rename. Returns false when the
+    // write failed; the file on disk is then as it was.
     bool flush() const;
     // Moves the file aside (kept, never deleted) and empties the store; for callers that find
     // the content unusable.
     void set_aside();
 
     const std::filesystem::path& path() const { return path_; }
-    // Whether open() found a damaged file and moved it aside.
+    // Whether open() found a damaged file (and moved it aside where it could).
     bool was_damaged() const { return damaged_; }
+    // Whether open() read a sound store from a file.
+    bool found_file() const { return found_file_; }
+    // False once a file the store could not use could not be moved aside.
+    bool writable() const { return writable_; }
 
     // The values of a store file's text; none when it is not one JSON object of the shapes.
     static std::optional<std::map<std::string, StoreValue>> parse(const std::string& text);
@@ -50,6 +61,8 @@ class Store {
     std::filesystem::path path_;
     std::map<std::string, StoreValue> values_;
     bool damaged_ = false;
+    bool found_file_ = false;
+    bool writable_ = true;
 };
 
 }  // namespace engine

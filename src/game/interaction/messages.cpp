@@ -3,7 +3,7 @@
 namespace game {
 
 // "\n" is a line break; a space after it is part of the text.
-const std::array<MessageRow, 46> kMessages{{
+const std::array<MessageRow, 47> kMessages{{
     {"already_done", "I have already got what I need from here"},
     {"use_flask", "A strange plant!\nSome kind of weird acidic stuff is dripping from it!"},
     {"use_frog",
@@ -92,6 +92,8 @@ const std::array<MessageRow, 46> kMessages{{
     {"p10_solved", "The machine turned on and plotted a navigation chart of some kind"},
     {"p12_solved",
      "The shield colors arranged in the correct pattern opened the door to the Shrine"},
+    {"cannot_save",
+     "The game cannot be saved on this device.\n You can play on, but your progress may be lost"},
 }};
 
 }  // namespace game

@@ -10,6 +10,6 @@ struct MessageRow {
     std::string_view id, text;
 };
 
-extern const std::array<MessageRow, 46> kMessages;
+extern const std::array<MessageRow, 47> kMessages;
 
 }  // namespace game

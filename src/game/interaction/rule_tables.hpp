@@ -354,6 +354,15 @@ inline constexpr std::array kLookRows{
     LookRow{"scene09", "s09_MoveBoat", {}, hidden},
     LookRow{"scene10", "s10_Boat", {item_is("rustykey", "used")}, shown, hidden},
     LookRow{"scene10", "s10_Gate", {puzzle_is("p08", "solved")}, frame(2), frame(1)},
+    LookRow{"scene11", "s11_Head", {puzzle_is("p12", "no_access")}, hidden, shown},
+    LookRow{"scene11", "s11_Eyes", {puzzle_is("p12", "no_access")}, hidden, shown},
+    LookRow{"scene11", "s11_Door", {puzzle_is("p12", "solved")}, frame(2), frame(1)},
+    LookRow{"scene12", "s12_Dust", {item_is("acid", "used")}, hidden, shown},
+    // The lion wears one more lit star for every right answer.
+    LookRow{"scene12", "s12_Lion", {puzzle_is("p14", "solved1")}, frame(2)},
+    LookRow{"scene12", "s12_Lion", {puzzle_is("p14", "solved2")}, frame(3)},
+    LookRow{"scene12", "s12_Lion", {puzzle_is("p14", "solved3")}, frame(4)},
+    LookRow{"scene12", "s12_Lion", {puzzle_is("p14", "solved4")}, frame(5)},
 };
 // clang-format on
 

@@ -1,5 +1,6 @@
 // The underground halls, machine room, mirror room, boat cave and the lake: what their rows
-// leave to code. The machine's guard and the lake are here; the rest comes with their art.
+// leave to code. The machine's guard and the lake are here; the rest comes with their art
+// (the mirror room and the boat cave have their own parts, scene08 and scene09).
 #pragma once
 
 #include "game/shell/registry.hpp"
@@ -12,10 +13,6 @@ class Scenes06To10 : public Part {
 
     // Both indicator lights of the machine room show green.
     bool machine_ready() const;
-    // The mirror lever, once mounted: it turns on and uncovers a book per position.
-    void s08_Lever_Interaction(const engine::Tap& tap);
-    // Plays the boat's departure once the chain is off.
-    void s09_boat_departure();
 };
 
 }  // namespace game

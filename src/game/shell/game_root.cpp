@@ -207,43 +207,4 @@ void GameRoot::disarm_use(engine::DisplayObject& area) {
     area.detach(use_.get(), "use_inventory_item");
 }
 
-// ---- What play scripts may ask ------------------------------------------------------------------
-
-std::optional<std::string> GameRoot::item_word(const std::string& id) const {
-    if (!game_objects_array->count(id)) return std::nullopt;
-    return item_state(id);
-}
-
-std::optional<std::string> GameRoot::puzzle_word(const std::string& id) const {
-    if (!puzzle_array->count(id)) return std::nullopt;
-    return puzzle_state(id);
-}
-
-std::string GameRoot::selected() const {
-    return bar_->item_loaded;
-}
-std::string GameRoot::bar_frame_label() const {
-    return bar_->inventory_icon->current_label();
-}
-std::string GameRoot::bar_text() const {
-    return bar_->inventory_icon_label->text();
-}
-
-std::optional<std::string> GameRoot::display_name(const std::string& item) const {
-    if (!game_objects_array->count(item)) return std::nullopt;
-    return item_name(item);
-}
-
-std::optional<std::string> GameRoot::message_text(const std::string& id) const {
-    auto it = dialogue_array.find(id);
-    if (it == dialogue_array.end() || it->second.empty()) return std::nullopt;
-    return it->second.front();
-}
-
-std::vector<engine::GameProbe::Panel> GameRoot::panels() const {
-    std::vector<Panel> out;
-    for (const auto& o : panels_->open()) out.push_back({o.panel.get(), o.is_message, o.content});
-    return out;
-}
-
 }  // namespace game

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "engine/app/app.hpp"
-#include "engine/app/probe.hpp"
 #include "engine/art/art.hpp"
 #include "engine/store/store.hpp"
 #include "game/shell/registry.hpp"
@@ -32,10 +31,10 @@ struct GameSettings {
     std::string developer_id = "stardoor";
 };
 
-class GameRoot : public engine::GameProbe {
+class GameRoot {
   public:
     GameRoot(engine::App& app, GameSettings settings);
-    ~GameRoot() override;
+    ~GameRoot();
     GameRoot(const GameRoot&) = delete;
     GameRoot& operator=(const GameRoot&) = delete;
 
@@ -118,19 +117,6 @@ class GameRoot : public engine::GameProbe {
 
     // Start-up has shown the title.
     bool ready() const;
-
-    // ---- GameProbe --------------------------------------------------------------------------
-    std::string shown_scene() const override { return shown_label_; }
-    std::string recorded_scene() const override { return current_scene; }
-    std::optional<std::string> item_word(const std::string& id) const override;
-    std::optional<std::string> puzzle_word(const std::string& id) const override;
-    std::vector<std::string> inventory() const override { return *inventory_items_array; }
-    std::string selected() const override;
-    std::string bar_frame_label() const override;
-    std::string bar_text() const override;
-    std::optional<std::string> display_name(const std::string& item) const override;
-    std::optional<std::string> message_text(const std::string& id) const override;
-    std::vector<Panel> panels() const override;
 
   private:
     engine::App& app_;

@@ -1,5 +1,8 @@
 #include "game/shell/saved_game.hpp"
 
+#include <set>
+#include <string>
+
 #include "game/shell/game_root.hpp"
 #include "game/shell/game_state.hpp"
 #include "game/shell/screens.hpp"
@@ -7,8 +10,23 @@
 namespace game {
 
 namespace {
-constexpr const char* kStoreName = "KQRD2";
+
+// A name as the game's tables give it: not too long for the bar, no control characters (the
+// store's texts are valid UTF-8 already).
+bool plausible_name(const std::string& s) {
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x20 || c == 0x7f) return false;
+        // U+0080 to U+009F.
+        if (c == 0xc2 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) <= 0x9f)
+            return false;
+        if ((c & 0xc0) != 0x80) ++chars;
+    }
+    return chars <= SavedGame::kMaxNameLength;
 }
+
+}  // namespace
 
 bool SavedGame::usable(const engine::Store& s) {
     const auto state = s.text("save_game_state");
@@ -18,11 +36,17 @@ bool SavedGame::usable(const engine::Store& s) {
     const auto puzzles = s.map("save_puzzle_array");
     if (!state || !scene || !inv || !items || !puzzles) return false;
     if (!is_game_screen(*scene)) return false;
+    // An item is held exactly while its state says so, once: anything else would let the
+    // player pick it up again or keep a used one.
+    std::set<std::string> held;
     for (const auto& id : *inv)
-        if (!find_item(id)) return false;
+        if (!find_item(id) || !held.insert(id).second) return false;
     if (items->size() != kItems.size() || puzzles->size() != kPuzzles.size()) return false;
-    for (const auto& [id, v] : *items)
+    for (const auto& [id, v] : *items) {
         if (!find_item(id) || v.size() != 2 || !is_item_state(v[0])) return false;
+        if ((v[0] == "inventory") != (held.count(id) != 0)) return false;
+        if (!plausible_name(v[1])) return false;
+    }
     for (const auto& [id, v] : *puzzles)
         if (!find_puzzle(id) || v.size() != 1 || !is_puzzle_state(v[0])) return false;
     return true;
@@ -31,7 +55,8 @@ bool SavedGame::usable(const engine::Store& s) {
 void SavedGame::open_store() {
     if (so) return;
     so = engine::Store::open(root_.platform().store_dir(), kStoreName);
-    if (so->has("save_game_state") && !usable(*so)) so->set_aside();
+    // Kept aside, so that a new game never writes over it.
+    if (so->found_file() && !usable(*so)) so->set_aside();
 }
 
 void SavedGame::save_game() {
@@ -43,7 +68,12 @@ void SavedGame::save_game() {
     so->set("save_inventory_items_array", root_.inventory_items_array);
     so->set("save_game_objects_array", root_.game_objects_array);
     so->set("save_puzzle_array", root_.puzzle_array);
-    so->flush();  // a failed write is not the player's problem; play goes on
+    // Play goes on with the values in memory, and the save on disk stays as it was; but the
+    // game promised to save, so the player hears once that it cannot.
+    if (!so->flush() && !told_cannot_save_) {
+        told_cannot_save_ = true;
+        root_.show_dialogue_panel("cannot_save");
+    }
 }
 
 void SavedGame::load_game_variables_populate() {

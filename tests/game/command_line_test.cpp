@@ -1,0 +1,232 @@
+// The program as a script or a shell runs it: bad numbers in play scripts, scripts that are no
+// text files, and options that name nothing are clear errors, never a crash, a hang or a pass.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+std::string read_file(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void write_file(const fs::path& p, const std::string& text) {
+    std::ofstream out(p, std::ios::binary);
+    out << text;
+}
+
+struct Outcome {
+    bool finished = false;  // within the time allowed
+    int status = -1;        // exit code, or 128 + signal
+    std::string output;     // stdout and stderr
+};
+
+// Runs the program with these arguments for at most 60 s, killing it after that.
+Outcome run(const std::vector<std::string>& args, const fs::path& out_file) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int out = ::open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int in = ::open("/dev/null", O_RDONLY);
+        ::dup2(out, 1);
+        ::dup2(out, 2);
+        ::dup2(in, 0);
+        std::vector<char*> argv{const_cast<char*>(STARDOOR_BIN)};
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execv(STARDOOR_BIN, argv.data());
+        ::_exit(127);
+    }
+    Outcome r;
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (::waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            r.output = read_file(out_file);
+            return r;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    r.finished = true;
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    r.output = read_file(out_file);
+    return r;
+}
+
+class CommandLine : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "stardoor-cli-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        dir = tmpl;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    // Runs a script in a fresh store folder.
+    Outcome script(const fs::path& file, std::vector<std::string> more = {}) {
+        fs::remove_all(dir / "store");
+        fs::create_directory(dir / "store");
+        std::vector<std::string> args{
+            "--headless",    "--script",    file.string(),           "--data-dir",
+            STARDOOR_ASSETS, "--store-dir", (dir / "store").string()};
+        args.insert(args.end(), more.begin(), more.end());
+        return run(args, dir / "out.txt");
+    }
+    fs::path dir;
+};
+
+TEST_F(CommandLine, NumbersAPlayScriptCannotMeanAreErrorsOnTheirLine) {
+    struct Case {
+        std::string line;
+        int status;
+        const char* says;  // in the output
+    };
+    const Case cases[] = {
+        {"tap-at 480 30", 0, "ok 1 lines"},
+        {"tap-at 0 0", 0, "ok 1 lines"},
+        {"tap-at nan nan", 1, ":2: expected a point on the stage after tap-at"},
+        {"tap-at inf inf", 1, ":2: expected a point on the stage"},
+        {"tap-at -inf 10", 1, ":2: expected a point on the stage"},
+        {"tap-at 3e9 3e9", 1, ":2: expected a point on the stage"},
+        {"tap-at -3e9 10", 1, ":2: expected a point on the stage"},
+        {"tap-at 960 10", 1, ":2: expected a point on the stage"},
+        {"tap-at 10 540", 1, ":2: expected a point on the stage"},
+        {"tap-at 1e400 10", 1, ":2: expected a point on the stage"},
+        {"wait 3600", 0, "ok 1 lines"},
+        {"wait nan", 1, ":2: expected seconds from 0 to 3600 after wait, got nan"},
+        {"wait inf", 1, ":2: expected seconds"},
+        {"wait 1e308", 1, ":2: expected seconds"},
+        {"wait 3601", 1, ":2: expected seconds"},
+        {"wait -1", 1, ":2: expected seconds"},
+        {"random 0.5 0", 0, "ok 1 lines"},
+        {"random nan", 1, ":2: expected values in [0, 1), got nan"},
+        {"random 0.5 inf", 1, ":2: expected values in [0, 1), got inf"},
+        {"random 1", 1, ":2: expected values in [0, 1)"},
+        {"tap title_screen 1", 0, "ok 1 lines"},
+        {"tap title_screen 1e9", 1, ":2: expected a count of taps from 1 to 1000, got 1e9"},
+        {"tap title_screen 99999999999", 1, ":2: expected a count of taps"},
+        {"tap title_screen 1.5", 1, ":2: expected a count of taps"},
+        {"tap title_screen nan", 1, ":2: expected a count of taps"},
+    };
+    const fs::path file = dir / "case.play";
+    for (const auto& c : cases) {
+        write_file(file, "# one line\n" + c.line + "\n");
+        const Outcome r = script(file);
+        ASSERT_TRUE(r.finished) << c.line << ": hung";
+        EXPECT_EQ(r.status, c.status) << c.line << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.line << "\n" << r.output;
+    }
+}
+
+TEST_F(CommandLine, AScriptThatIsNoTextFileIsAnErrorAndNeverWaitedOn) {
+    struct Case {
+        const char* what;
+        std::function<fs::path(const fs::path&)> make;  // from a free name, the script's path
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a folder",
+         [](const fs::path& p) {
+             fs::create_directory(p);
+             return p;
+         },
+         "cannot read the script: a folder"},
+        {"a FIFO nobody writes to",
+         [](const fs::path& p) {
+             ::mkfifo(p.c_str(), 0644);
+             return p;
+         },
+         "cannot read the script: not a regular file"},
+        {"a device without end", [](const fs::path&) { return fs::path("/dev/zero"); },
+         "cannot read the script: not a regular file"},
+        {"binary with NUL bytes",
+         [](const fs::path& p) {
+             write_file(p, "tap title_screen\n\0\x01\x02"s);
+             return p;
+         },
+         "cannot read the script: not a text file"},
+        {"nothing there", [](const fs::path& p) { return p; }, "cannot read the script"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const fs::path file = c.make(dir / ("script-" + std::to_string(++n)));
+        const Outcome r = script(file);
+        ASSERT_TRUE(r.finished) << c.what << ": hung";
+        EXPECT_EQ(r.status, 1) << c.what << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.what << "\n" << r.output;
+        EXPECT_EQ(r.output.find("ok 0 lines"), std::string::npos) << c.what;
+    }
+}
+
+TEST_F(CommandLine, OptionsThatNameNoFolderAreUsageErrors) {
+    write_file(dir / "title.play", "tap title_screen\n");
+    const std::string script = (dir / "title.play").string();
+    const std::string store = (dir / "store").string();
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"--headless", "--script", script, "--data-dir", STARDOOR_ASSETS, "--store-dir", store},
+         0,
+         "ok 1 lines"},
+        {{"--headless", "--script", script, "--data-dir", STARDOOR_ASSETS, "--store-dir", ""},
+         2,
+         "--store-dir needs a folder name"},
+        {{"--headless", "--script", script, "--data-dir", "", "--store-dir", store},
+         2,
+         "--data-dir needs a folder name"},
+        {{"--headless", "--script", script, "--data-dir", (dir / "missing").string(), "--store-dir",
+          store},
+         2,
+         "no game files"},
+        {{"--headless", "--script", script, "--data-dir", dir.string(), "--store-dir", store},
+         2,
+         "no game files"},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = run(c.args, dir / "out.txt");
+        ASSERT_TRUE(r.finished);
+        EXPECT_EQ(r.status, c.status) << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
+    }
+}
+
+TEST_F(CommandLine, AStoreThatIsAFifoDoesNotStopTheMainMenu) {
+    write_file(dir / "menu.play",
+               "tap title_screen\nexpect scene main_screen\nexpect visible load_game_btn no\n");
+    fs::create_directory(dir / "store");
+    ASSERT_EQ(::mkfifo((dir / "store" / "KQRD2.json").c_str(), 0644), 0);
+    const Outcome r = run({"--headless", "--script", (dir / "menu.play").string(), "--data-dir",
+                           STARDOOR_ASSETS, "--store-dir", (dir / "store").string()},
+                          dir / "out.txt");
+    ASSERT_TRUE(r.finished) << "hung";
+    EXPECT_EQ(r.status, 0) << r.output;
+    struct stat st;
+    EXPECT_EQ(::lstat((dir / "store" / "KQRD2.json.damaged-1").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+}  // namespace
