@@ -275,11 +275,11 @@ def build():
     rng = random.Random(404)
     doc = Doc("Weights and candles")
     backdrop(doc, rng)
+    bar_strip(doc)
     candles(doc)
     weights(doc)
     table_front(doc, rng)
     foreground(doc, rng)
-    bar_strip(doc)
     hotspots(doc)
     return doc
 

@@ -227,6 +227,7 @@ def build():
     doc = Doc("Coloured sliding tiles")
     tile_defs(doc)
     backdrop(doc, rng)
+    bar_strip(doc)
     keyhole(doc)
     counters = {k: 0 for k in NAMES}
     trng = random.Random(55)
@@ -238,7 +239,6 @@ def build():
             name = "p05_%s%d" % (key.upper(), counters[key])
             doc.add('<g id="%s" transform="translate(%d %d)">%s</g>' % (name, XS[c], YS[r], tile(key, trng)))
     foreground(doc, rng)
-    bar_strip(doc)
     doc.add('<g id="hs_p05_Keyhole" data-class="HOTSPOT"><rect x="335" y="210" width="80" height="80" '
             'fill="#ff00ff" fill-opacity="0.3"/></g>')
     return doc

@@ -316,9 +316,9 @@ def build():
     doc = Doc("Picture of the lion")
     painting(doc)
     backdrop(doc, rng)
+    bar_strip(doc)
     tiles(doc)
     foreground(doc, rng)
-    bar_strip(doc)
     doc.add('<g id="hs_p06_Block" data-class="HOTSPOT"><rect x="477" y="202" width="96" height="96" '
             'fill="#ff00ff" fill-opacity="0.3"/></g>')
     return doc
