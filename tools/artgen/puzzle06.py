@@ -137,7 +137,7 @@ def lion(doc, rng, out):
     out.append('<path d="%s" stroke="%s" stroke-width="1.6"/>' % ("".join(toes), line))
     # the mane: rings of flame-shaped locks around the head, dark behind, lighter in front
     hx, hy = HEAD
-    back, front = [], []
+    back, front, strands = [], [], []
     for k in range(30):
         a = -150 + k * 11.0
         r = rng.uniform(58, 66)
@@ -148,9 +148,21 @@ def lion(doc, rng, out):
         a = -130 + k * 10.5
         x = hx - 6 + math.cos(math.radians(a)) * 18
         y = hy + 4 + math.sin(math.radians(a)) * 18
-        front.append(leaf_d(x, y, rng.uniform(44, 54), rng.uniform(11, 14), a, rng.uniform(-0.2, 0.2)))
-    out.append('<path d="%s" fill="#8a4414" stroke="%s" stroke-width="2" stroke-linejoin="round"/>' % ("".join(back), line))
-    out.append('<path d="%s" fill="#b8621c" stroke="#6b3410" stroke-width="1.6" stroke-linejoin="round"/>' % "".join(front))
+        ln = rng.uniform(44, 54)
+        front.append(leaf_d(x, y, ln, rng.uniform(11, 14), a, rng.uniform(-0.2, 0.2)))
+        ra = math.radians(a + rng.uniform(-6, 6))
+        strands.append("M%s %sQ%s %s %s %s" % (
+            f(x + math.cos(ra) * ln * 0.35), f(y + math.sin(ra) * ln * 0.35),
+            f(x + math.cos(ra + 0.08) * ln * 0.6), f(y + math.sin(ra + 0.08) * ln * 0.6),
+            f(x + math.cos(ra + 0.12) * ln * 0.85), f(y + math.sin(ra + 0.12) * ln * 0.85)))
+    # each ring is outlined once as a whole: the outline pass lies under the fill
+    out.append('<path d="%s" fill="none" stroke="%s" stroke-width="5" stroke-linejoin="round"/>' % ("".join(back), line))
+    out.append('<path d="%s" fill="#8a4414"/>' % "".join(back))
+    out.append('<path d="%s" fill="none" stroke="#5a2a0e" stroke-width="4" stroke-linejoin="round"/>' % "".join(front))
+    mg = doc.rg("p06Mane", hx - 30, hy - 30, 90, [(0, "#d98a34"), (0.6, "#b8621c"), (1, "#9a4e16")])
+    out.append('<path d="%s" fill="%s"/>' % ("".join(front), mg))
+    out.append('<path d="%s" fill="none" stroke="#7a3a10" stroke-opacity="0.7" stroke-width="1.6" stroke-linecap="round"/>'
+               % "".join(strands))
     # the face, turned to the right
     face = smooth_closed([(hx - 18, hy - 44), (hx + 22, hy - 46), (hx + 50, hy - 30), (hx + 66, hy - 6), (hx + 76, hy + 14),
                           (hx + 74, hy + 34), (hx + 58, hy + 52), (hx + 26, hy + 56), (hx - 8, hy + 46), (hx - 26, hy + 20),
@@ -177,10 +189,10 @@ def lion(doc, rng, out):
     out.append('<ellipse cx="%d" cy="%d" rx="3" ry="6" fill="#2a1a0e"/>' % (hx + 28, hy - 11))
     out.append('<circle cx="%d" cy="%d" r="1.5" fill="#fff"/>' % (hx + 26, hy - 14))
     out.append('<path d="M%d %dC%d %d %d %d %d %dC%d %d %d %d %d %dC%d %d %d %d %d %dZ" fill="#5a2a12" stroke="#2a1a0e" stroke-width="2" '
-               'stroke-linejoin="round"/>' % (hx + 58, hy + 2, hx + 66, hy - 2, hx + 76, hy + 2, hx + 78, hy + 10,
-                                             hx + 74, hy + 18, hx + 68, hy + 20, hx + 64, hy + 20, hx + 58, hy + 14, hx + 56, hy + 8, hx + 58, hy + 2))
+               'stroke-linejoin="round"/>' % (hx + 54, hy + 2, hx + 62, hy - 2, hx + 71, hy + 2, hx + 73, hy + 10,
+                                             hx + 69, hy + 18, hx + 64, hy + 20, hx + 60, hy + 20, hx + 54, hy + 14, hx + 52, hy + 8, hx + 54, hy + 2))
     out.append('<path d="M%d %dV%dM%d %dC%d %d %d %d %d %d" fill="none" stroke="#5a2a12" stroke-width="2" stroke-linecap="round"/>' % (
-        hx + 67, hy + 20, hy + 30, hx + 67, hy + 30, hx + 62, hy + 40, hx + 52, hy + 42, hx + 44, hy + 38))
+        hx + 63, hy + 20, hy + 30, hx + 63, hy + 30, hx + 58, hy + 40, hx + 50, hy + 42, hx + 42, hy + 38))
     out.append('<path d="M%d %dl6 -2M%d %dl6 0M%d %dl6 2" stroke="#a85e22" stroke-width="1.5" stroke-linecap="round"/>' % (
         hx - 16, hy + 4, hx - 18, hy + 16, hx - 14, hy + 28))
     # cheek ruff under the jaw
