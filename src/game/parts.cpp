@@ -7,9 +7,13 @@
 #include "game/locations/scenes_06_10.hpp"
 #include "game/locations/shrine.hpp"
 #include "game/puzzles/button_order.hpp"
+#include "game/puzzles/frog_buttons.hpp"
+#include "game/puzzles/number_code.hpp"
 #include "game/puzzles/picture_swap.hpp"
 #include "game/puzzles/plungers.hpp"
+#include "game/puzzles/pointers.hpp"
 #include "game/puzzles/rotating_tiles.hpp"
+#include "game/puzzles/sliding_discs.hpp"
 #include "game/puzzles/sliding_tiles.hpp"
 #include "game/puzzles/star_door.hpp"
 #include "game/puzzles/stone_sequence.hpp"
@@ -35,12 +39,16 @@ Parts compose_parts(GameRoot& root) {
     add<FinalChamber>(parts, root);
     add<Ending>(parts, root);
     add<Puzzle01>(parts, root);
+    add<Puzzle02>(parts, root);
+    add<Puzzle03>(parts, root);
     add<Puzzle04>(parts, root);
     add<Puzzle05>(parts, root);
     add<Puzzle06>(parts, root);
     add<RotatingTiles>(parts, root);
     add<Puzzle09>(parts, root);
     add<Puzzle10>(parts, root);
+    add<Puzzle11>(parts, root);
+    add<Puzzle13>(parts, root);
     add<Puzzle15>(parts, root);
     return parts;
 }

@@ -67,6 +67,12 @@ TEST(Hit, WhatTakesTheTap) {
              s.over->set_frames({{"", tp::rect(0, 0, 20, 20, 32), {}}});
          },
          115, 115, "over"},
+        {"scaled to nothing, it covers nothing", [](Overlap& s) { s.over->set_scale(0); }, 115,
+         115, "under"},
+        {"scaled to nothing, it takes no tap anywhere", [](Overlap& s) { s.over->set_scale(0); },
+         300, 300, "(nothing)"},
+        {"a parent squeezed flat hides its children's pictures",
+         [](Overlap& s) { s.box->set_scale_x(0); }, 115, 115, "under"},
         {"drawing order decides, not the order of adding",
          [](Overlap& s) { s.stage.root().add_child_at(s.box, 0); }, 115, 115, "under"},
         {"only the frame on show counts",

@@ -32,7 +32,8 @@ const fs::path kArt = fs::path(STARDOOR_ASSETS) / "art";
 // Screens whose finished art is still to come: their rows may name what the art lacks yet.
 // Take a screen off once its art holds every name; the test says when.
 const std::set<std::string> kWaitingForArt = {
-    "scene06", "scene07", "puzzle01", "puzzle02", "puzzle11", "puzzle13", "puzzle15",
+    "scene06",
+    "scene07",
 };
 
 json manifest(const std::string& rel) {

@@ -1,26 +1,28 @@
 """cu_RedBook, cu_GreenBook, cu_BlueBook, cu_PurpleBook: close views of the four books lying open,
-each with a page about the Epic War and a picture plate with its numeral."""
+each with a page about the Epic War and a plate that shows one tile of the frog panel (puzzle11)
+under its numeral: I the spears (p11_T8), II the dragon (p11_T2), III the crown (p11_T9), IV the
+tower (p11_T15), the order in which the tiles must be tapped. Run: python3 tools/artgen/cu_books.py"""
 import random
-import textwrap
+from p11_tiles import tile_body, tile_defs
 from paint_s06_s12 import *
 
 BOOKS = [
-    dict(file="cu_RedBook", name="Red", numeral="I", emblem="flame", c="#c0392b", dark="#6a1a12", light="#e8806a", pale="#f2d2c4",
+    dict(file="cu_RedBook", name="Red", numeral="I", tile=8, emblem="flame", c="#c0392b", dark="#6a1a12", light="#e8806a", pale="#f2d2c4",
          title="The Long War",
          text="For forty-three (43) long years the Epic War was fought across this valley. "
               "The young men who marched out to its first battle came home grey-haired from its last, "
               "and the fields between the rivers lay unsown for a lifetime."),
-    dict(file="cu_GreenBook", name="Green", numeral="II", emblem="leaf", c="#27ae60", dark="#0f4a2a", light="#7fd09a", pale="#d4eed8",
+    dict(file="cu_GreenBook", name="Green", numeral="II", tile=2, emblem="leaf", c="#27ae60", dark="#0f4a2a", light="#7fd09a", pale="#d4eed8",
          title="The Dragons",
          text="In the worst of those years six hundred and sixty-six (666) dragons marched on the city. "
               "Their wings darkened the sky from the mountains to the lake, and the jungle burned "
               "for a month and a day."),
-    dict(file="cu_BlueBook", name="Blue", numeral="III", emblem="wave", c="#2e86de", dark="#123e6e", light="#8abcf0", pale="#d4e4f6",
+    dict(file="cu_BlueBook", name="Blue", numeral="III", tile=9, emblem="wave", c="#2e86de", dark="#123e6e", light="#8abcf0", pale="#d4e4f6",
          title="The Protectors",
          text="Against them stood seventeen (17) kings, sworn to one another on the shore of the lake. "
               "The people called them the Protectors of the Realm, and each of them laid one stone "
               "of this temple."),
-    dict(file="cu_PurpleBook", name="Purple", numeral="IV", emblem="star", c="#8e44ad", dark="#3e1a52", light="#c08ad8", pale="#e6d6ee",
+    dict(file="cu_PurpleBook", name="Purple", numeral="IV", tile=15, emblem="star", c="#8e44ad", dark="#3e1a52", light="#c08ad8", pale="#e6d6ee",
          title="The Old Emperor",
          text="Emperor Markshnun was ninety-four (94) years old when the war began, and he saw its end. "
               "It ended nine hundred and sixty (960) years ago, on the night the star door "
@@ -145,12 +147,16 @@ def make(b, seed):
     doc.add('<rect x="%s" y="%s" width="%s" height="%s" rx="4" fill="url(#gold)" stroke="#2a1a0e" stroke-width="2.5"/>' % (px0 - 12, py0 - 12, pw + 24, ph + 24))
     doc.add('<rect x="%s" y="%s" width="%s" height="%s" fill="url(#plate)" stroke="#2a1a0e" stroke-width="2"/>' % (px0, py0, pw, ph))
     doc.d('<clipPath id="plateClip"><rect x="%s" y="%s" width="%s" height="%s"/></clipPath>' % (px0, py0, pw, ph))
+    # the story's scene, faint behind the tile
     doc.add('<g clip-path="url(#plateClip)">%s</g>' % plate_picture(b, px0, py0, pw, ph, rng))
-    fs = 150 if len(b["numeral"]) < 3 else 128
-    doc.add('<text x="%s" y="%s" font-family="EB Garamond" font-weight="bold" font-size="%s" text-anchor="middle" fill="%s" stroke="#2a1a0e" stroke-width="3">%s</text>'
-            % (px0 + pw / 2 + 3, py0 + ph / 2 + 52, fs, "#1d140c", b["numeral"]))
-    doc.add('<text x="%s" y="%s" font-family="EB Garamond" font-weight="bold" font-size="%s" text-anchor="middle" fill="url(#gold)" stroke="#2a1a0e" stroke-width="2.5">%s</text>'
-            % (px0 + pw / 2, py0 + ph / 2 + 48, fs, b["numeral"]))
+    doc.d(tile_defs("bt"))
+    tx, ty = px0 + pw / 2, py0 + 112
+    doc.add('<g transform="translate(%s %s) scale(1.75)">%s</g>' % (f(tx), f(ty), tile_body(b["tile"], "bt")))
+    # the numeral on a parchment label under the tile
+    doc.add('<rect x="%s" y="%s" width="120" height="70" rx="8" fill="#f6ead0" stroke="#2a1a0e" stroke-width="2.5"/>' % (f(tx - 60), f(py0 + 212)))
+    doc.add('<rect x="%s" y="%s" width="110" height="60" rx="5" fill="none" stroke="%s" stroke-width="1.5"/>' % (f(tx - 55), f(py0 + 217), b["dark"]))
+    doc.add('<text x="%s" y="%s" font-family="EB Garamond" font-weight="bold" font-size="54" text-anchor="middle" fill="%s">%s</text>'
+            % (f(tx), f(py0 + 265), b["dark"], b["numeral"]))
     for (cx, cy) in ((px0 - 12, py0 - 12), (px0 + pw + 12, py0 - 12), (px0 - 12, py0 + ph + 12), (px0 + pw + 12, py0 + ph + 12)):
         doc.add('<circle cx="%s" cy="%s" r="9" fill="%s" stroke="#2a1a0e" stroke-width="2"/>' % (cx, cy, b["c"]))
     doc.add('<text x="%s" y="%s" font-family="EB Garamond" font-style="italic" font-size="22" text-anchor="middle" fill="%s">Plate %s</text>' % (px0 + pw / 2, py0 + ph + 50, INKC, b["numeral"]))

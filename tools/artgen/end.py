@@ -172,5 +172,19 @@ C += '</g>'
 doc.add(C)
 
 # ---------- the white cover over everything, faded out by the entry
+# ---------- the menu medallion of the bar, the ending's one control (the way back to the menus)
+doc.d('<linearGradient id="menuGold" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#fff4c8"/>'
+      '<stop offset="0.3" stop-color="#ffd98a"/><stop offset="0.65" stop-color="#f2b441"/>'
+      '<stop offset="1" stop-color="#9c6414"/></linearGradient>'
+      '<radialGradient id="menuMedal" cx="0.38" cy="0.32" r="0.75"><stop offset="0" stop-color="#e2cfa6"/>'
+      '<stop offset="0.45" stop-color="#c9b38a"/><stop offset="0.85" stop-color="#8c7a5b"/>'
+      '<stop offset="1" stop-color="#6a5b44"/></radialGradient>')
+doc.add('<g id="end_menu_btn" transform="translate(916 44)">'
+        '<circle cx="1.5" cy="2.5" r="27" fill="#1a1510" fill-opacity="0.45"/>'
+        '<circle r="27" fill="url(#menuGold)" stroke="#2a1a0e" stroke-width="2.5"/>'
+        '<circle r="21" fill="url(#menuMedal)" stroke="#2a1a0e" stroke-width="2"/>'
+        '<path d="M-15 -9 A19 19 0 0 1 -2 -18" fill="none" stroke="#f7ecd2" stroke-opacity="0.7" stroke-width="2" stroke-linecap="round"/>'
+        '<g stroke-linecap="round"><path d="M-11 -8H11M-11 0H11M-11 8H11" stroke="#2a1a0e" stroke-width="6"/>'
+        '<path d="M-11 -8H11M-11 0H11M-11 8H11" stroke="#f2b441" stroke-width="3"/></g></g>')
 doc.add('<g id="whiteScreen" transform="translate(0 0)"><rect x="0" y="0" width="960" height="540" fill="#ffffff"/></g>')
 print("wrote", doc.render("assets/art/screens/end.svg"))

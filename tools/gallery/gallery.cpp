@@ -11,6 +11,7 @@
 #include "backends/headless/headless_platform.hpp"
 #include "engine/app/app.hpp"
 #include "engine/display/renderer.hpp"
+#include "game/interaction/panels.hpp"
 #include "game/shell/game_root.hpp"
 #include "game/shell/game_state.hpp"
 #include "game/shell/screens.hpp"
@@ -57,6 +58,15 @@ int main(int argc, char** argv) {
             root.show_screen(std::string(label));
             app.frame(1.0 / 15);
             shoot(std::string(label));
+            // A hint that an entry pops up would lie over every later screen: close it.
+            while (!root.panels_part().open().empty()) {
+                const auto open = root.panels_part().open().back();
+                const engine::Tap tap{open.panel.get(), open.panel.get(), 0, 0};
+                if (open.is_message)
+                    root.panels_part().close_dialogue_panel(tap);
+                else
+                    root.panels_part().close_pickup_panel(tap);
+            }
         }
     }
     std::error_code ec;

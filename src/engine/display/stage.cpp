@@ -12,6 +12,8 @@ namespace {
 DisplayObject* hit_in(DisplayObject* obj, const Affine& parent, double x, double y) {
     if (!obj->visible() || !obj->tappable()) return nullptr;
     const Affine m = parent * obj->local_transform();
+    // Scaled to nothing it covers nothing (its singular transform has no inverse to test by).
+    if (m.det() == 0) return nullptr;
     std::vector<DisplayObject*> kids;
     obj->collect_children(kids);
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)

@@ -208,7 +208,7 @@ inline constexpr std::array kPickupRows{
     PickupRow{"scene10", "hs_s10_Lamp", "lamp", "s10_Lamp", as_placed, frame(1), frame(2)},
     PickupRow{"puzzle01", "hs_p01_Stone7", "copperkey", "p01_Stone7", as_placed, frame(2),
               frame(3)},
-    PickupRow{"puzzle02", "hs_p02_DoorPart", "doorpart", "p02_DoorPart", as_placed, as_placed,
+    PickupRow{"puzzle02", "hs_p02_DoorPart", "doorpart", "p02_DoorPart", hidden, shown_on(1),
               frame(2)},
     PickupRow{"puzzle11", "p11_Frog", "frog", "p11_Frog", as_placed, as_placed, hidden},
     PickupRow{"puzzle13", "p13_StarKey", "starkey", "p13_StarKey", as_placed, as_placed, hidden},
@@ -285,7 +285,9 @@ inline constexpr std::array kUseRows{
            {puzzle_not("p15", "solved"), item_not("doorpart", "used")},
            {step::consume, step::opaque, step::effect("p15_addListeners"),
             step::message("p15_hint")}},
-    UseRow{"puzzle15", "p15_StarKey", "starkey", "use_starkey", {puzzle_is("p15", "solved")},
+    // Once the key is used the entry goes on to the ray itself; the slot waits for no key.
+    UseRow{"puzzle15", "p15_StarKey", "starkey", "use_starkey",
+           {puzzle_is("p15", "solved"), item_not("starkey", "used")},
            {step::consume, step::opaque, step::effect("p15_play_ray")}},
 };
 

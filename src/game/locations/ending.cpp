@@ -2,6 +2,7 @@
 
 #include "engine/display/clip.hpp"
 #include "game/shell/game_root.hpp"
+#include "game/shell/ingame_menu.hpp"
 
 namespace game {
 
@@ -24,6 +25,13 @@ void Ending::initialise_end() {
 }
 
 void Ending::show_credits() {
+    // The ending's one control, once the picture has come out of the white: the in-game menu,
+    // whose way back to the main menu is the only way on from here.
+    auto& menu = root_.menu();
+    root_.screen()
+        .find("end_menu_btn")
+        .attach(&menu, "show_ingame_popup",
+                [&menu](const engine::Tap& t) { menu.show_ingame_popup(t); });
     auto& s = root_.screen();
     s.find("whiteScreen").set_visible(false);
     credits_ = s.find("credits").shared_from_this();

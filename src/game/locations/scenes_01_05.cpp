@@ -25,7 +25,10 @@ void Scenes01To05::s04_cast_shadow() {
     auto& s = root_.screen();
     if (!s.find("s04_Lamp").visible() || !s.find("s04_Sword").visible()) return;
     s.find("s04_Shadow").set_visible(true);
-    root_.registry().attach("s04_Tile_Interaction", s.find("hs_s04_Tile"));
+    // Only a tile still covered can be uncovered; otherwise the tile already leads on, and the
+    // interaction would run after that navigation on the next screen.
+    if (root_.puzzle_state("p03") == "no_access")
+        root_.registry().attach("s04_Tile_Interaction", s.find("hs_s04_Tile"));
 }
 
 void Scenes01To05::s04_Tile_Interaction(const engine::Tap& tap) {

@@ -1,0 +1,75 @@
+// Choices of the puzzle art that the puzzles' code and play scripts rely on: frame counts and
+// the frog's timing, which no rule row names.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+json manifest(const std::string& rel) {
+    std::ifstream in(fs::path(STARDOOR_ASSETS) / "art" / (rel + ".json"));
+    return in ? json::parse(in, nullptr, false) : json();
+}
+
+// Depth first through shared and per-frame children; pointers stay into the manifest itself.
+const json* find(const json& node, const std::string& name) {
+    if (node.value("name", "") == name) return &node;
+    if (node.contains("children"))
+        for (const auto& c : node["children"])
+            if (const json* f = find(c, name)) return f;
+    if (node.contains("frames"))
+        for (const auto& fr : node["frames"])
+            if (fr.contains("children"))
+                for (const auto& c : fr["children"])
+                    if (const json* f = find(c, name)) return f;
+    return nullptr;
+}
+
+std::size_t frames(const std::string& file, const std::string& name) {
+    const json m = manifest(file);
+    EXPECT_TRUE(m.is_object()) << file;
+    if (!m.is_object()) return 0;
+    const json* n = find(m["root"], name);
+    EXPECT_NE(n, nullptr) << file << ": " << name;
+    return n ? (*n)["frames"].size() : 0;
+}
+
+TEST(PuzzleArt, FrameCountsThePuzzlesUse) {
+    // The frog's hint comes at frame 80 and the lesson stays short: at most 150 frames.
+    const std::size_t frog = frames("screens/puzzle01", "p01_Frog");
+    EXPECT_GE(frog, 81u);
+    EXPECT_LE(frog, 150u);
+    EXPECT_EQ(frames("screens/puzzle01", "p01_Stone7"), 3u);
+    for (int n = 1; n <= 4; ++n) {
+        EXPECT_EQ(frames("screens/puzzle02", "p02_Number" + std::to_string(n)), 10u);
+        EXPECT_GE(frames("screens/puzzle03", "p03_Pointer" + std::to_string(n)), 4u);
+    }
+    EXPECT_EQ(frames("screens/puzzle02", "p02_DoorPart"), 2u);
+    EXPECT_TRUE(manifest("symbols/BLOCK_SCREEN").is_object());
+}
+
+// The frog never catches a tap meant for the stone it sits on, and the blocking screen covers
+// the whole stage.
+TEST(PuzzleArt, FrogLetsTapsThroughAndTheBlockCoversTheStage) {
+    const json m = manifest("screens/puzzle01");
+    ASSERT_TRUE(m.is_object());
+    const json* frog = find(m["root"], "p01_Frog");
+    ASSERT_NE(frog, nullptr);
+    EXPECT_FALSE(frog->value("tappable", true));
+    const json b = manifest("symbols/BLOCK_SCREEN");
+    ASSERT_TRUE(b.is_object());
+    const json& im = b["root"]["frames"][0]["image"];
+    EXPECT_LE(im.value("ox", 1.0), 0.0);
+    EXPECT_LE(im.value("oy", 1.0), 0.0);
+    EXPECT_GE(im.value("w", 0) / 2.0, 960.0);
+    EXPECT_GE(im.value("h", 0) / 2.0, 540.0);
+}
+
+}  // namespace
