@@ -1,10 +1,11 @@
 // Every location and puzzle of the world, made once per game. A new part is one line here.
 #include "game/locations/ending.hpp"
 #include "game/locations/final_chamber.hpp"
+#include "game/locations/scene06.hpp"
+#include "game/locations/scene07.hpp"
 #include "game/locations/scene08.hpp"
 #include "game/locations/scene09.hpp"
 #include "game/locations/scenes_01_05.hpp"
-#include "game/locations/scenes_06_10.hpp"
 #include "game/locations/shrine.hpp"
 #include "game/puzzles/button_order.hpp"
 #include "game/puzzles/frog_buttons.hpp"
@@ -32,7 +33,8 @@ void add(Parts& parts, GameRoot& root) {
 Parts compose_parts(GameRoot& root) {
     Parts parts;
     add<Scenes01To05>(parts, root);
-    add<Scenes06To10>(parts, root);
+    add<Scene06>(parts, root);
+    add<Scene07>(parts, root);
     add<Scene08>(parts, root);
     add<Scene09>(parts, root);
     add<Shrine>(parts, root);

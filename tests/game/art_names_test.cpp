@@ -31,10 +31,7 @@ const fs::path kArt = fs::path(STARDOOR_ASSETS) / "art";
 
 // Screens whose finished art is still to come: their rows may name what the art lacks yet.
 // Take a screen off once its art holds every name; the test says when.
-const std::set<std::string> kWaitingForArt = {
-    "scene06",
-    "scene07",
-};
+const std::set<std::string> kWaitingForArt = {};
 
 json manifest(const std::string& rel) {
     std::ifstream in(kArt / (rel + ".json"));

@@ -19,6 +19,7 @@
 #include "game/interaction/inventory_bar.hpp"
 #include "game/interaction/panels.hpp"
 #include "game/interaction/rule_tables.hpp"
+#include "game/interaction/screen_rules.hpp"
 #include "game/shell/game_root.hpp"
 #include "game/shell/game_state.hpp"
 #include "game/shell/screen_flow.hpp"
@@ -60,14 +61,11 @@ void handled(engine::DisplayObject& o, std::vector<engine::DisplayObject*>& out)
 
 class Monkey {
   public:
-    // `fitting`: the player now and then picks the item that a spot wants (a saved game that
-    // holds what its screen wants).
-    Monkey(const fs::path& store, std::uint32_t seed, Tally& tally, bool fitting = false)
+    Monkey(const fs::path& store, std::uint32_t seed, Tally& tally)
         : platform_({"x86_64", fs::path(STARDOOR_ASSETS), store}),
           app_(platform_),
           root_(app_, {}),
           rng_(seed),
-          fitting_(fitting),
           tally_(tally) {
         for (int i = 0; i < 10 && !root_.ready(); ++i) app_.frame(1.0 / 30);
     }
@@ -128,34 +126,43 @@ class Monkey {
             tap(*root_.panels_part().open().back().panel);
         } else if (r < 0.3 && root_.bar().bar()->visible() &&
                    !root_.inventory_items_array->empty()) {
-            // A player tries an item where something seems to want one.
-            std::vector<engine::DisplayObject*> spots, wanting;
+            std::vector<engine::DisplayObject*> spots, wanting, fitting;
             handled(root_.screen(), spots);
+            std::vector<std::string> asked;  // held items that a spot of the screen asks for
             for (auto* o : spots)
                 if (std::any_of(
                         o->handlers().begin(), o->handlers().end(),
-                        [](const engine::Handler& h) { return h.op == "use_inventory_item"; }))
+                        [](const engine::Handler& h) { return h.op == "use_inventory_item"; })) {
                     wanting.push_back(o);
-            // Now and then the one that fits: a held item that a wanting spot's row needs.
-            std::string fits;
-            engine::DisplayObject* fitting = nullptr;
-            if (fitting_ && !wanting.empty() && u() < 0.5) {
-                fitting = pick(wanting);
-                for (const auto& row : game::kUseRows)
-                    if (row.screen == root_.shown_label() && row.area == fitting->name() &&
-                        root_.item_state(std::string(row.needs)) == "inventory")
-                        fits = row.needs;
-            }
-            // Scroll to some held item (or the fitting one), select it and try it.
-            const auto held = static_cast<int>(root_.inventory_items_array->size());
-            const int scrolls = fits.empty() ? static_cast<int>(u() * held) : held;
-            for (int i = 0; i < scrolls; ++i) {
-                if (!fits.empty() && root_.bar().inventory_icon->current_label() == fits) break;
-                tap(u() < 0.8 || !fits.empty() ? "hs_InvScrollUp" : "hs_InvScrollDown");
+                    for (const game::UseRow* row : game::use_rows(o->name()))
+                        if (!row->needs.empty() &&
+                            root_.item_state(std::string(row->needs)) == "inventory")
+                            asked.emplace_back(row->needs);
+                }
+            // Scroll to some held item, now and then to one the screen asks for, and select it.
+            const std::size_t held = root_.inventory_items_array->size();
+            if (!asked.empty() && u() < 0.4) {
+                const std::string want = pick(asked);
+                for (std::size_t i = 0;
+                     i < held && root_.bar().inventory_icon->current_label() != want; ++i)
+                    tap("hs_InvScrollUp");
+            } else {
+                const int scrolls = static_cast<int>(u() * held);
+                for (int i = 0; i < scrolls; ++i)
+                    tap(u() < 0.8 ? "hs_InvScrollUp" : "hs_InvScrollDown");
             }
             tap("hs_Inventory");
-            if (!fits.empty())
-                tap(*fitting);
+            // A player tries an item where something seems to want one, most of all where it
+            // looks as if it fits.
+            const std::string& selected = root_.bar().item_loaded;
+            for (auto* o : wanting) {
+                const auto rows = game::use_rows(o->name());
+                if (std::any_of(rows.begin(), rows.end(),
+                                [&](const game::UseRow* row) { return row->needs == selected; }))
+                    fitting.push_back(o);
+            }
+            if (!fitting.empty() && u() < 0.5)
+                tap(*pick(fitting));
             else if (!wanting.empty() && u() < 0.7)
                 tap(*pick(wanting));
             else if (!spots.empty())
@@ -217,48 +224,51 @@ class Monkey {
     engine::App app_;
     game::GameRoot root_;
     std::mt19937 rng_;
-    bool fitting_;
     Tally& tally_;
     std::uint64_t game_ = 0;
     std::map<std::string, int> best_item_, best_puzzle_;
 };
 
 // A saved game on `label`: every item in one of its states, drawn at random, and the inventory
-// list that goes with them; puzzles in any state. An item that a use hands out is not found yet
-// while the item that use needs is not used, as in play. With `wanted`, the items that the spots
-// of the screen want are held, as a player arriving with them would, and the puzzles stand as
-// those spots want them.
+// list that goes with them; puzzles in any state. With `wanted`, the items that the spots of the
+// screen want are held, as a player arriving with them would.
 json saved_game(const std::string& label, std::mt19937& rng, bool wanted) {
     std::uniform_int_distribution<int> four(0, 3), three(0, 2);
     std::set<std::string_view> held;
     if (wanted)
         for (const auto& r : game::kUseRows)
             if (r.screen == label && !r.needs.empty()) held.insert(r.needs);
-    std::map<std::string, std::string, std::less<>> state;
-    for (const auto& row : game::kItems)
-        state[std::string(row.id)] =
+    json items = json::object(), puzzles = json::object(), inv = json::array();
+    for (const auto& row : game::kItems) {
+        const std::string st =
             held.count(row.id)
                 ? "inventory"
                 : std::string(game::kItemStates[static_cast<std::size_t>(four(rng))]);
-    for (const auto& r : game::kUseRows)
-        if (!r.needs.empty() && state.find(r.needs)->second != "used")
-            for (const auto& s : r.steps)
-                if (s.op == game::Step::PickUp || s.op == game::Step::SetItem)
-                    state.find(s.a)->second = "no_access";
-    json items = json::object(), puzzles = json::object(), inv = json::array();
-    for (const auto& row : game::kItems) {
-        const std::string& st = state.find(row.id)->second;
         items[std::string(row.id)] = {st, std::string(row.display_name)};
-        if (st == "inventory") inv.push_back(std::string(row.id));
     }
     static const char* kStates[] = {"no_access", "access", "solved"};
     for (const auto& row : game::kPuzzles) puzzles[std::string(row.id)] = {kStates[three(rng)]};
-    if (wanted)
-        for (const auto& r : game::kUseRows)
-            if (r.screen == label && !r.needs.empty())
-                for (const auto& w : r.arm)
-                    if (w.kind == game::When::PuzzleIs)
-                        puzzles[std::string(w.id)] = {std::string(w.state)};
+    // A game that play can reach: what a use hands out or opens comes only once its item is
+    // used. A made item held with its source gives way to one of the two.
+    for (const auto& r : game::kUseRows) {
+        if (r.needs.empty()) continue;
+        auto& source = items[std::string(r.needs)][0];
+        for (const auto& st : r.steps) {
+            if (st.op == game::Step::PickUp) {
+                auto& made = items[std::string(st.a)][0];
+                if ((made == "inventory" || made == "used") && source != "used") {
+                    if (std::uniform_int_distribution<int>(0, 1)(rng))
+                        source = "used";
+                    else
+                        made = "access";
+                }
+            } else if (st.op == game::Step::SetPuzzle && source != "used") {
+                puzzles[std::string(st.a)] = {"no_access"};
+            }
+        }
+    }
+    for (const auto& row : game::kItems)
+        if (items[std::string(row.id)][0] == "inventory") inv.push_back(std::string(row.id));
     return {{"save_game_state", "saved"},
             {"save_current_scene", label},
             {"save_inventory_items_array", inv},
@@ -293,7 +303,7 @@ TEST(Monkey, PlaysFromEveryScreenAndKeepsTheInvariants) {
             fs::create_directories(store);
             std::ofstream(store / "KQRD2.json")
                 << saved_game(std::string(screen.label), rng, wanted).dump();
-            Monkey m(store, rng(), tally, wanted);
+            Monkey m(store, rng(), tally);
             ASSERT_TRUE(m.ready());
             m.continue_game();
             if (HasFatalFailure()) return;
