@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/store/store.hpp"
+#include "support/files.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define STARDOOR_ASAN 1
@@ -36,17 +37,8 @@ using engine::Store;
 using engine::TextList;
 using nlohmann::json;
 
-std::string read_file(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void write_file(const fs::path& p, const std::string& text) {
-    std::ofstream out(p, std::ios::binary);
-    out << text;
-}
+using test_support::read_file;
+using test_support::write_file;
 
 bool is_kind(const fs::path& p, mode_t kind) {
     struct stat st;

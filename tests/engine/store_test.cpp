@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/store/store.hpp"
+#include "support/files.hpp"
 
 namespace {
 
@@ -26,17 +27,8 @@ using engine::Store;
 using engine::TextList;
 using nlohmann::json;
 
-std::string read_file(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void write_file(const fs::path& p, const std::string& text) {
-    std::ofstream out(p, std::ios::binary);
-    out << text;
-}
+using test_support::read_file;
+using test_support::write_file;
 
 class StoreTest : public ::testing::Test {
   protected:

@@ -4,31 +4,16 @@
 
 #include <filesystem>
 
-#include "backends/headless/headless_platform.hpp"
-#include "engine/app/app.hpp"
 #include "engine/display/clip.hpp"
 #include "game/shell/game_root.hpp"
+#include "support/headless_game.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Game {
-    fs::path store = fs::temp_directory_path() / ("stardoor-ending-" + std::to_string(::getpid()));
-    backends::HeadlessPlatform platform{{"x86_64", fs::path(STARDOOR_ASSETS), store}};
-    engine::App app{platform};
-    game::GameRoot root{app, {}};
-
-    Game() {
-        for (int i = 0; i < 10 && !root.ready(); ++i) app.frame(1.0 / 30);
-    }
-    ~Game() {
-        std::error_code ec;
-        fs::remove_all(store, ec);
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) app.frame(1.0 / 15);
-    }
+struct Game : test_support::HeadlessGame {
+    Game() : HeadlessGame(test_support::temp_store("ending")) {}
     engine::DisplayObject& credits() { return root.screen().find("credits"); }
 };
 

@@ -13,24 +13,14 @@
 #include "game/shell/saved_game.hpp"
 #include "game/shell/screen_flow.hpp"
 #include "game/shell/screens.hpp"
+#include "support/headless_game.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Game {
-    fs::path store = fs::temp_directory_path() / ("stardoor-screens-" + std::to_string(::getpid()));
-    backends::HeadlessPlatform platform{{"x86_64", fs::path(STARDOOR_ASSETS), store}};
-    engine::App app{platform};
-    game::GameRoot root{app, {}};
-
-    Game() {
-        for (int i = 0; i < 10 && !root.ready(); ++i) app.frame(1.0 / 30);
-    }
-    ~Game() {
-        std::error_code ec;
-        fs::remove_all(store, ec);
-    }
+struct Game : test_support::HeadlessGame {
+    Game() : HeadlessGame(test_support::temp_store("screens")) {}
 };
 
 TEST(Screens, EveryLabelCanBeShownAndEntered) {

@@ -10,12 +10,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "backends/headless/headless_platform.hpp"
-#include "engine/app/app.hpp"
 #include "engine/display/stage.hpp"
 #include "game/interaction/panels.hpp"
 #include "game/shell/game_root.hpp"
 #include "game/shell/game_state.hpp"
+#include "support/headless_game.hpp"
 
 namespace {
 
@@ -43,31 +42,14 @@ fs::path saved_on_the_stones() {
     return dir;
 }
 
-struct Game {
-    explicit Game(const fs::path& store)
-        : platform({"x86_64", fs::path(STARDOOR_ASSETS), store}), app(platform), root(app, {}) {
-        for (int i = 0; i < 10 && !root.ready(); ++i) app.frame(1.0 / 30);
-    }
-    bool tap(const std::string& name) {
-        auto* o = app.stage().find_visible(name);
-        if (!o) return false;
-        const auto c = engine::Stage::painted_centre(*o);
-        if (!c) return false;
-        app.frame(1.0 / 15);
-        app.stage().tap(c->x, c->y);
-        return true;
-    }
-    void run(double secs) {
-        for (double t = 0; t < secs; t += 1.0 / 15) app.frame(1.0 / 15);
-    }
+// The test removes the store itself once it has looked at it.
+struct Game : test_support::HeadlessGame {
+    explicit Game(const fs::path& store) : HeadlessGame(store, false) {}
     bool on_stage(const std::string& name) {
         for (const auto& c : app.stage().root().shared_children())
             if (c->name() == name) return true;
         return false;
     }
-    backends::HeadlessPlatform platform;
-    engine::App app;
-    game::GameRoot root;
 };
 
 TEST(StoneSequence, LeavingWhileTheFrogHopsTakesTheBlockingScreenAway) {

@@ -4,118 +4,15 @@ scene09 (its holder stands at 0,0). Every quantity moves on a sine of the frame 
 flows back into frame 1; each even frame then repeats the one before (hold_water_frames.py).
 
 Run from the repository root: python3 tools/artgen/boat_water.py"""
-import math
 import os
-import random
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from paint_s06_s12 import Doc, f, ROOT
-
-FRAMES = 16
-
-
-def inside(poly, x, y):
-    c = False
-    n = len(poly)
-    j = n - 1
-    for i in range(n):
-        xi, yi = poly[i]
-        xj, yj = poly[j]
-        if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
-            c = not c
-        j = i
-    return c
-
-
-def in_zone(zones, holes, x, y):
-    if not any(inside(z, x, y) for z in zones):
-        return False
-    return not any(inside(h, x, y) for h in holes)
-
-
-def rect(x0, y0, x1, y1):
-    return [(x0, y0), (x1, y0), (x1, y1), (x0, y1)]
-
-
-def make(name, zones, holes, y_far, y_near, count, light, dark, seed, glints=30, bright=None, out=None):
-    rng = random.Random(seed)
-    ripples = []
-    tries = 0
-    while len(ripples) < count and tries < count * 400:
-        tries += 1
-        x = rng.uniform(0, 800)
-        y = rng.uniform(y_far, y_near)
-        depth = max(0.0, min(1.0, (y - y_far) / float(y_near - y_far)))
-        w = (10 + 34 * depth) * rng.uniform(0.7, 1.3)
-        amp = 2 + 6 * depth
-        ok = all(in_zone(zones, holes, x + dx, y + dy)
-                 for dx in (-w / 2 - amp, 0, w / 2 + amp) for dy in (-2, 2))
-        if not ok:
-            continue
-        ripples.append(dict(x=x, y=y, w=w, h=1.2 + 2.4 * depth, amp=amp, sw=1.0 + 1.4 * depth,
-                            ph=x * 0.012 + rng.uniform(0, 0.6), ph2=rng.uniform(0, 1), op=rng.uniform(0.18, 0.45)))
-    gl = []
-    tries = 0
-    while len(gl) < glints and tries < glints * 400:
-        tries += 1
-        if bright and rng.random() < 0.6:
-            bx, by0, by1, spread = bright
-            y = rng.uniform(by0, by1)
-            x = bx + rng.gauss(0, spread * (0.4 + (y - by0) / (by1 - by0)))
-        else:
-            x = rng.uniform(0, 800)
-            y = rng.uniform(y_far, y_near)
-        if not in_zone(zones, holes, x, y) or not in_zone(zones, holes, x + 6, y) or not in_zone(zones, holes, x - 6, y):
-            continue
-        depth = max(0.0, min(1.0, (y - y_far) / float(y_near - y_far)))
-        gl.append(dict(x=x, y=y, r=1.5 + 2.5 * depth, ph=rng.uniform(0, 1)))
-
-    frames = []
-    for k in range(FRAMES):
-        t = k / float(FRAMES)
-        buckets = {}
-        darkp = []
-        for r in ripples:
-            a = 2 * math.pi * (t + r["ph"])
-            x = r["x"] + r["amp"] * math.sin(a)
-            y = r["y"] + 0.6 * math.sin(a + 1.3)
-            w = r["w"] * (1 + 0.22 * math.sin(2 * math.pi * (t + r["ph2"])))
-            o = r["op"] * (0.5 + 0.5 * math.sin(2 * math.pi * (t + r["ph2"]) + 0.8))
-            lvl = max(1, min(5, int(round(o * 10))))
-            buckets.setdefault((lvl, round(r["sw"] * 2) / 2), []).append(
-                "M%s %sq%s %s %s 0" % (f(x - w / 2), f(y), f(w / 2), f(-r["h"]), f(w)))
-            darkp.append("M%s %sq%s %s %s 0" % (f(x - w * 0.4 + 2), f(y + r["h"] + 1.5), f(w * 0.4), f(r["h"] * 0.6), f(w * 0.8)))
-        parts = ['<path d="%s" fill="none" stroke="%s" stroke-opacity="0.22" stroke-width="1.4" stroke-linecap="round"/>'
-                 % ("".join(darkp), dark)]
-        for (lvl, sw), ds in sorted(buckets.items()):
-            parts.append('<path d="%s" fill="none" stroke="%s" stroke-opacity="%.1f" stroke-width="%s" stroke-linecap="round"/>'
-                         % ("".join(ds), light, lvl / 10.0, f(sw)))
-        gb = {}
-        for g in gl:
-            s = math.sin(2 * math.pi * (t + g["ph"]))
-            o = max(0.0, s) ** 3 * 0.85
-            if o < 0.08:
-                continue
-            lvl = max(1, min(8, int(round(o * 10))))
-            gb.setdefault(lvl, []).append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s"/>' % (f(g["x"]), f(g["y"]), f(g["r"] * (0.6 + 0.6 * s)), f(g["r"] * 0.35)))
-        for lvl, es in sorted(gb.items()):
-            parts.append('<g fill="#ffffff" fill-opacity="%.1f">%s</g>' % (lvl / 10.0, "".join(es)))
-        frames.append('<g data-frame="%d">%s</g>' % (k + 1, "".join(parts)))
-
-    doc = Doc("%s: looping water ripples (16 frames at 15 fps), in the stage coordinates of its screen." % name)
-    doc.add('<g id="%s" data-class="WATER" transform="translate(0 0)" pointer-events="none">' % name)
-    doc.body.extend(frames)
-    doc.add('</g>')
-    return doc.render(out)
-
-
+from water import hold, make
 
 # the water of scene09 (see WATER there), kept a little inside its edges
 cave = [(0, 216), (232, 216), (296, 250), (376, 304), (448, 368), (482, 404), (452, 470), (428, 540), (0, 540)]
 cave_holes = [[(0, 440), (60, 446), (104, 470), (150, 496), (150, 540), (0, 540)],
               [(6, 300), (86, 300), (86, 342), (6, 342)], [(292, 200), (376, 200), (376, 300), (292, 300)]]
-out = make("boatWater", [cave], cave_holes, 218, 540, 56, "#a8dcd8", "#05090c", 102, glints=30,
-           bright=(110, 222, 300, 50), out="assets/water/boatWater.svg")
-subprocess.check_call([sys.executable, os.path.join(os.path.dirname(os.path.abspath(__file__)), "hold_water_frames.py"), out])
+hold(make("boatWater", [cave], cave_holes, 218, 540, 56, "#a8dcd8", "#05090c", 102, glints=30,
+          bright=(110, 222, 300, 50), out="assets/water/boatWater.svg"))

@@ -5,7 +5,10 @@ Each file holds one root instance with 16 frames of ripples and glints, drawn in
 coordinates of its screen (its holder stands at 0,0). Every quantity moves on a sine of the
 frame phase t = (frame - 1) / 16, so frame 16 flows back into frame 1."""
 import math
+import os
 import random
+import subprocess
+import sys
 from paint_s06_s12 import Doc, f, ROOT
 
 FRAMES = 16
@@ -106,14 +109,28 @@ def make(name, zones, holes, y_far, y_near, count, light, dark, seed, glints=30,
     return doc.render(out)
 
 
-# scene10: the lake over the wall (top at y 338) and inside the gate arch
-lake_zones = [rect(76, 248, 306, 334), rect(358, 264, 392, 334), rect(590, 248, 792, 334), rect(444, 250, 536, 392)]
-print(make("lakeWater", lake_zones, [], 248, 392, 46, "#eef8ea", "#0f3b3a", 101, glints=24,
-           bright=(150, 252, 320, 60), out="assets/water/lakeWater.svg"))
+def hold(out):
+    # Each even frame repeats the one before: the ripples move at half the rate, the cooker keeps
+    # half the pictures.
+    here = os.path.dirname(os.path.abspath(__file__))
+    subprocess.check_call([sys.executable, os.path.join(here, "hold_water_frames.py"), out])
 
-# scene11: the lake before the shrine island, below the reeds and leaves
-shrine = [(0, 308), (800, 308), (800, 540), (0, 540)]
-shrine_holes = [[(186, 300), (800, 300), (800, 450), (186, 450)],
-                [(0, 400), (118, 400), (118, 540), (0, 540)], [(690, 390), (800, 390), (800, 540), (690, 540)]]
-print(make("shrineWater", [shrine], shrine_holes, 310, 540, 48, "#e4ecfa", "#05060c", 103, glints=30,
-           bright=(140, 312, 520, 26), out="assets/water/shrineWater.svg"))
+
+def main():
+    # scene10: the lake over the wall (top at y 338) and inside the gate arch
+    lake_zones = [rect(76, 248, 306, 334), rect(358, 264, 392, 334), rect(590, 248, 792, 334), rect(444, 250, 536, 392)]
+    lake = make("lakeWater", lake_zones, [], 248, 392, 46, "#eef8ea", "#0f3b3a", 101, glints=24,
+               bright=(150, 252, 320, 60), out="assets/water/lakeWater.svg")
+    hold(lake)
+
+    # scene11: the lake before the shrine island, below the reeds and leaves
+    shrine = [(0, 308), (800, 308), (800, 540), (0, 540)]
+    shrine_holes = [[(186, 300), (800, 300), (800, 450), (186, 450)],
+                    [(0, 400), (118, 400), (118, 540), (0, 540)], [(690, 390), (800, 390), (800, 540), (690, 540)]]
+    shrine = make("shrineWater", [shrine], shrine_holes, 310, 540, 48, "#e4ecfa", "#05060c", 103, glints=30,
+               bright=(140, 312, 520, 26), out="assets/water/shrineWater.svg")
+    hold(shrine)
+
+
+if __name__ == "__main__":
+    main()
