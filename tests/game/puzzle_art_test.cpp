@@ -8,29 +8,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/manifests.hpp"
+
 namespace {
 
 using nlohmann::json;
+using test_support::find;
+using test_support::manifest;
 namespace fs = std::filesystem;
-
-json manifest(const std::string& rel) {
-    std::ifstream in(fs::path(STARDOOR_ASSETS) / "art" / (rel + ".json"));
-    return in ? json::parse(in, nullptr, false) : json();
-}
-
-// Depth first through shared and per-frame children; pointers stay into the manifest itself.
-const json* find(const json& node, const std::string& name) {
-    if (node.value("name", "") == name) return &node;
-    if (node.contains("children"))
-        for (const auto& c : node["children"])
-            if (const json* f = find(c, name)) return f;
-    if (node.contains("frames"))
-        for (const auto& fr : node["frames"])
-            if (fr.contains("children"))
-                for (const auto& c : fr["children"])
-                    if (const json* f = find(c, name)) return f;
-    return nullptr;
-}
 
 std::size_t frames(const std::string& file, const std::string& name) {
     const json m = manifest(file);

@@ -11,23 +11,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/manifests.hpp"
+
 namespace {
 
 using nlohmann::json;
+using test_support::find;
 namespace fs = std::filesystem;
 
 json screen(const std::string& label) {
     std::ifstream in(fs::path(STARDOOR_ASSETS) / "art" / "screens" / (label + ".json"));
     if (!in) return json();
     return json::parse(in, nullptr, false);
-}
-
-const json* find(const json& node, const std::string& name) {
-    if (node.value("name", "") == name) return &node;
-    if (node.contains("children"))
-        for (const auto& c : node["children"])
-            if (const json* f = find(c, name)) return f;
-    return nullptr;
 }
 
 // The piece exists, is drawn, and stands at (x, y).
