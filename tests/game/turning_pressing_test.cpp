@@ -19,13 +19,8 @@ namespace {
 
 using nlohmann::json;
 using test_support::find;
+const auto screen = test_support::screen_manifest;
 namespace fs = std::filesystem;
-
-json screen(const std::string& label) {
-    std::ifstream in(fs::path(STARDOOR_ASSETS) / "art" / "screens" / (label + ".json"));
-    if (!in) return json();
-    return json::parse(in, nullptr, false);
-}
 
 TEST(RotatingTiles, EveryDrawIsOneTwoOrThreeQuarterTurns) {
     struct Case {

@@ -16,6 +16,10 @@ inline nlohmann::json manifest(const std::string& rel) {
     return in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
 }
 
+inline nlohmann::json screen_manifest(const std::string& label) {
+    return manifest("screens/" + label);
+}
+
 // The first instance of that name, depth first through shared and per-frame children; the
 // pointer points into the manifest itself.
 inline const nlohmann::json* find(const nlohmann::json& node, const std::string& name) {
