@@ -15,8 +15,10 @@
 #include "game/puzzles/pointers.hpp"
 #include "game/puzzles/rotating_tiles.hpp"
 #include "game/puzzles/sliding_discs.hpp"
+#include "game/puzzles/sliding_tiles.hpp"
 #include "game/puzzles/star_door.hpp"
 #include "game/puzzles/stone_sequence.hpp"
+#include "game/puzzles/weights.hpp"
 #include "game/shell/registry.hpp"
 
 namespace game {
@@ -41,6 +43,8 @@ Parts compose_parts(GameRoot& root) {
     add<Puzzle01>(parts, root);
     add<Puzzle02>(parts, root);
     add<Puzzle03>(parts, root);
+    add<Puzzle04>(parts, root);
+    add<Puzzle05>(parts, root);
     add<Puzzle06>(parts, root);
     add<RotatingTiles>(parts, root);
     add<Puzzle09>(parts, root);

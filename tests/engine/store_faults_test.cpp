@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -108,19 +109,13 @@ int open_then_save(const fs::path& dir) {
 class StoreFaults : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "stardoor-faults-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
+        temp_ = std::make_unique<test_support::TempDir>("faults");
+        dir = temp_->path();
+        ASSERT_FALSE(dir.empty());
     }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir, ec);
-    }
-    void fresh() {
-        TearDown();
-        fs::create_directory(dir);
-    }
+    void TearDown() override { temp_.reset(); }
+    std::unique_ptr<test_support::TempDir> temp_;
+    void fresh() { temp_->clear(); }
     fs::path file() const { return dir / "KQRD2.json"; }
     fs::path aside() const { return dir / "KQRD2.json.damaged-1"; }
     fs::path dir;

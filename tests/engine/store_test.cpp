@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,15 +34,12 @@ using test_support::write_file;
 class StoreTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "stardoor-store-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
+        temp_ = std::make_unique<test_support::TempDir>("store");
+        dir = temp_->path();
+        ASSERT_FALSE(dir.empty());
     }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir, ec);
-    }
+    void TearDown() override { temp_.reset(); }
+    std::unique_ptr<test_support::TempDir> temp_;
     fs::path file() const { return dir / "KQRD2.json"; }
     fs::path dir;
 };

@@ -21,49 +21,21 @@
 #include "game/shell/game_root.hpp"
 #include "game/shell/game_state.hpp"
 #include "game/shell/screens.hpp"
+#include "support/manifests.hpp"
 
 namespace {
 
 using nlohmann::json;
+using test_support::find;
+using test_support::frame_labels;
+using test_support::manifest;
 namespace fs = std::filesystem;
 
 const fs::path kArt = fs::path(STARDOOR_ASSETS) / "art";
 
 // Screens whose finished art is still to come: their rows may name what the art lacks yet.
 // Take a screen off once its art holds every name; the test says when.
-const std::set<std::string> kWaitingForArt = {
-    "puzzle05",
-    "puzzle06",
-};
-
-json manifest(const std::string& rel) {
-    std::ifstream in(kArt / (rel + ".json"));
-    if (!in) return json();
-    return json::parse(in, nullptr, false);
-}
-
-// Depth first through shared and per-frame children.
-const json* find(const json& node, const std::string& name) {
-    if (node.value("name", "") == name) return &node;
-    auto visit = [&](const json& list) -> const json* {
-        for (const auto& c : list)
-            if (const json* f = find(c, name)) return f;
-        return nullptr;
-    };
-    if (node.contains("children"))
-        if (const json* f = visit(node["children"])) return f;
-    if (node.contains("frames"))
-        for (const auto& fr : node["frames"])
-            if (fr.contains("children"))
-                if (const json* f = visit(fr["children"])) return f;
-    return nullptr;
-}
-
-std::set<std::string> labels(const json& node) {
-    std::set<std::string> out;
-    for (const auto& f : node["frames"]) out.insert(f.value("label", ""));
-    return out;
-}
+const std::set<std::string> kWaitingForArt = {};
 
 // What a screen's rows need of its art: an instance, and at least N frames or a frame label.
 struct Need {
@@ -186,7 +158,7 @@ std::string first_missing(const json& m, const std::vector<Need>& needs) {
         if (!node) return "no instance '" + need.name + "'";
         if (need.frames && static_cast<int>((*node)["frames"].size()) < need.frames)
             return "'" + need.name + "' has no frame " + std::to_string(need.frames);
-        if (!need.label.empty() && !labels(*node).count(need.label))
+        if (!need.label.empty() && !frame_labels(*node).count(need.label))
             return "'" + need.name + "' has no frame labelled " + need.label;
     }
     return "";
@@ -295,13 +267,13 @@ TEST(ArtNames, ShellNamesFramesAndLabels) {
         ASSERT_TRUE(m.is_object()) << l.file;
         const json* node = find(m["root"], l.name);
         ASSERT_NE(node, nullptr) << l.file << ": " << l.name;
-        const auto have = labels(*node);
+        const auto have = frame_labels(*node);
         for (const auto& want : l.labels)
             EXPECT_TRUE(have.count(want)) << l.file << ": " << l.name << " lacks label " << want;
     }
     const json popup = manifest("symbols/INGAME_POPUP");
     ASSERT_TRUE(popup.is_object());
-    EXPECT_EQ(labels(popup["root"]), (std::set<std::string>{"menu", "instructions"}));
+    EXPECT_EQ(frame_labels(popup["root"]), (std::set<std::string>{"menu", "instructions"}));
     const json intro = manifest("symbols/INTRO");
     ASSERT_TRUE(intro.is_object());
     EXPECT_EQ(intro["root"]["frames"].size(), 4u);

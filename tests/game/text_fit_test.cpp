@@ -15,24 +15,15 @@
 #include "game/locations/final_chamber.hpp"
 #include "game/shell/game_state.hpp"
 #include "game/shell/saved_game.hpp"
+#include "support/manifests.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using test_support::find;
 
 const fs::path kAssets = STARDOOR_ASSETS;
-
-const json* find(const json& node, const std::string& name) {
-    if (node.value("name", "") == name) return &node;
-    for (const char* list : {"children", "frames"}) {
-        if (!node.contains(list)) continue;
-        for (const auto& c : node[list]) {
-            if (const json* f = find(c, name)) return f;
-        }
-    }
-    return nullptr;
-}
 
 struct Field {
     double w = 0, h = 0, size = 0;

@@ -13,27 +13,14 @@
 #include "game/puzzles/button_order.hpp"
 #include "game/puzzles/plungers.hpp"
 #include "game/puzzles/rotating_tiles.hpp"
+#include "support/manifests.hpp"
 
 namespace {
 
 using nlohmann::json;
+using test_support::find;
+const auto screen = test_support::screen_manifest;
 namespace fs = std::filesystem;
-
-json screen(const std::string& label) {
-    std::ifstream in(fs::path(STARDOOR_ASSETS) / "art" / "screens" / (label + ".json"));
-    if (!in) return json();
-    return json::parse(in, nullptr, false);
-}
-
-const json* find(const json& node, const std::string& name) {
-    if (node.value("name", "") == name) return &node;
-    for (const char* key : {"children", "frames"}) {
-        if (!node.contains(key)) continue;
-        for (const auto& c : node[key])
-            if (const json* f = find(c, name)) return f;
-    }
-    return nullptr;
-}
 
 TEST(RotatingTiles, EveryDrawIsOneTwoOrThreeQuarterTurns) {
     struct Case {

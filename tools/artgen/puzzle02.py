@@ -16,7 +16,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 from forest_scenes_kit import glyph_svg  # noqa: E402
 from item_art import item_markup  # noqa: E402
-from puzzle_kit import (INK, INK2, Doc, bar_strip, blob, bolt, f, leaf_d, light_shafts, motes,  # noqa: E402
+from puzzle_kit import (INK, jungle_backdrop, INK2, Doc, bar_strip, blob, bolt, f, leaf_d, light_shafts, motes,  # noqa: E402
                         rect_path, rib_d, smooth_closed, smooth_open, speckle, star_pts, vignette, vines)
 
 DIALS = [(235, 215), (345, 215), (455, 215), (565, 215)]
@@ -93,26 +93,6 @@ def puzzle02():
     x, y = NICHE
     doc.add(hotspot_rect("hs_p02_DoorPart", x - 72, y - 57, 144, 114))
     return doc
-
-
-def jungle_backdrop(doc, rng, key, haze="#cfe3c0"):
-    """Far jungle behind a close-up: hazy light, tree trunks, canopy masses (three planes)."""
-    sky = doc.lg(key + "Sky", 0, 0, 0, 540, [(0, haze), (0.5, "#7fae84"), (1, "#2e5a45")])
-    doc.add('<rect x="0" y="0" width="800" height="540" fill="%s"/>' % sky)
-    far = []
-    for i in range(9):
-        far.append(blob(rng, i * 100 + rng.uniform(-20, 20), rng.uniform(60, 140), rng.uniform(70, 100), rng.uniform(50, 80), 9, 0.2))
-    doc.add('<path d="%s" fill="#8fb894" fill-opacity="0.55"/>' % "".join(far))
-    trunks = []
-    for x in (60, 180, 330, 520, 690):
-        w = rng.uniform(14, 24)
-        trunks.append('<rect x="%s" y="0" width="%s" height="540" fill="#5f8a70" fill-opacity="0.5"/>' % (f(x), f(w)))
-    doc.add("".join(trunks))
-    mid = []
-    for i in range(10):
-        mid.append(blob(rng, i * 90 + rng.uniform(-20, 20), rng.uniform(-10, 50), rng.uniform(70, 110), rng.uniform(50, 80), 10, 0.22))
-    doc.add('<path d="%s" fill="#2f6b55"/>' % "".join(mid))
-    doc.add('<path d="%s" fill="#1f5a46" fill-opacity="0.6" transform="translate(6 10)"/>' % "".join(mid[::2]))
 
 
 def backdrop(doc):

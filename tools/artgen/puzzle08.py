@@ -12,33 +12,13 @@ shapes tell the gems apart as well as their colours."""
 import math
 import random
 
-from puzzle_kit import (INK, INK2, Doc, bar_strip, blob, f, leaf_d, light_shafts, pts, rect_path, speckle,
+from puzzle_kit import (INK, jungle_backdrop, INK2, Doc, bar_strip, blob, f, leaf_d, light_shafts, pts, rect_path, speckle,
                         star_pts, vignette, vines)
 
 CENTRES = [(310, 180), (490, 180), (310, 360), (490, 360)]
 MID = (400, 270)
 HALF = 86  # half the frame's size; the sockets are 180 wide
 RUBY, EMERALD, SAPPHIRE, AMETHYST = "#c0392b", "#27ae60", "#2e86de", "#8e44ad"
-
-
-def jungle_backdrop(doc, rng, key, haze="#cfe3c0"):
-    """Far jungle behind the gate: hazy light, tree trunks, canopy masses."""
-    sky = doc.lg(key + "Sky", 0, 0, 0, 540, [(0, haze), (0.5, "#7fae84"), (1, "#2e5a45")])
-    doc.add('<rect x="0" y="0" width="800" height="540" fill="%s"/>' % sky)
-    far = []
-    for i in range(9):
-        far.append(blob(rng, i * 100 + rng.uniform(-20, 20), rng.uniform(60, 140), rng.uniform(70, 100), rng.uniform(50, 80), 9, 0.2))
-    doc.add('<path d="%s" fill="#8fb894" fill-opacity="0.55"/>' % "".join(far))
-    trunks = []
-    for x in (60, 180, 330, 520, 690):
-        w = rng.uniform(14, 24)
-        trunks.append('<rect x="%s" y="0" width="%s" height="540" fill="#5f8a70" fill-opacity="0.5"/>' % (f(x), f(w)))
-    doc.add("".join(trunks))
-    mid = []
-    for i in range(10):
-        mid.append(blob(rng, i * 90 + rng.uniform(-20, 20), rng.uniform(-10, 50), rng.uniform(70, 110), rng.uniform(50, 80), 10, 0.22))
-    doc.add('<path d="%s" fill="#2f6b55"/>' % "".join(mid))
-    doc.add('<path d="%s" fill="#1f5a46" fill-opacity="0.6" transform="translate(6 10)"/>' % "".join(mid[::2]))
 
 
 def backdrop(doc, rng):

@@ -1,5 +1,6 @@
 """Painting helpers for the puzzle screens puzzle01..puzzle11, puzzle13 and puzzle15
-(python3 stdlib only). puzzle_screens.py imports this module and writes the SVG files.
+(python3 stdlib only). Each screen's own script (puzzle01.py ...) imports this module and writes
+its SVG file.
 
 Coordinates are stage units (960 x 540); the play area is x 0..800, the strip x 800..960
 is a plain dark backdrop for the inventory bar. Randomness comes from seeded generators,
@@ -365,3 +366,23 @@ def vines(doc, rng, roots, color="#1f6b55", leaf="#2f7d5a", leaf2="#7fb069"):
     doc.add('<path d="%s" fill="none" stroke="%s" stroke-width="2.6" stroke-linecap="round"/>' % ("".join(stems), color))
     doc.add('<path d="%s" fill="%s" stroke="%s" stroke-width="1.6"/>' % ("".join(leaves_a), leaf, INK2))
     doc.add('<path d="%s" fill="%s" stroke="%s" stroke-width="1.6"/>' % ("".join(leaves_b), leaf2, INK2))
+
+
+def jungle_backdrop(doc, rng, key, haze="#cfe3c0"):
+    """Far jungle behind a puzzle: hazy light, tree trunks, canopy masses (three planes)."""
+    sky = doc.lg(key + "Sky", 0, 0, 0, 540, [(0, haze), (0.5, "#7fae84"), (1, "#2e5a45")])
+    doc.add('<rect x="0" y="0" width="800" height="540" fill="%s"/>' % sky)
+    far = []
+    for i in range(9):
+        far.append(blob(rng, i * 100 + rng.uniform(-20, 20), rng.uniform(60, 140), rng.uniform(70, 100), rng.uniform(50, 80), 9, 0.2))
+    doc.add('<path d="%s" fill="#8fb894" fill-opacity="0.55"/>' % "".join(far))
+    trunks = []
+    for x in (60, 180, 330, 520, 690):
+        w = rng.uniform(14, 24)
+        trunks.append('<rect x="%s" y="0" width="%s" height="540" fill="#5f8a70" fill-opacity="0.5"/>' % (f(x), f(w)))
+    doc.add("".join(trunks))
+    mid = []
+    for i in range(10):
+        mid.append(blob(rng, i * 90 + rng.uniform(-20, 20), rng.uniform(-10, 50), rng.uniform(70, 110), rng.uniform(50, 80), 10, 0.22))
+    doc.add('<path d="%s" fill="#2f6b55"/>' % "".join(mid))
+    doc.add('<path d="%s" fill="#1f5a46" fill-opacity="0.6" transform="translate(6 10)"/>' % "".join(mid[::2]))

@@ -15,6 +15,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from paint_s06_s12 import Doc, blocks, cracks, flame, flame_defs, glow, leaf, smooth_open, f, bar_strip
+import puzzle06
+import puzzle_kit
 
 INK, INK2 = "#2a1a0e", "#1d140c"
 rng = random.Random(606)
@@ -279,28 +281,10 @@ def panel05(solved):
 
 
 def lion_picture(w, h):
-    """The lion of the picture-swap puzzle, painted on a dark red ground; drawn in a w x h box around 0."""
-    s = ['<rect x="%s" y="%s" width="%s" height="%s" fill="#7a2418"/>' % (f(-w / 2), f(-h / 2), f(w), f(h))]
-    s.append('<rect x="%s" y="%s" width="%s" height="%s" fill="#a8401e" fill-opacity="0.6"/>' % (f(-w / 2), f(-h / 2), f(w), f(h * 0.35)))
-    # mane: a ring of flame-like locks
-    locks = []
-    for i in range(18):
-        a = i * 20
-        r0 = h * 0.22
-        ax, ay = math.cos(math.radians(a)), math.sin(math.radians(a))
-        locks.append(leaf(ax * r0, ay * r0 + 2, h * 0.26, h * 0.09, a + 12, "#c8661c" if i % 2 else "#a84e14", "#5a2a0e", 0.9, "#ffd98a", 0.4))
-    s.append("".join(locks))
-    s.append('<circle cx="0" cy="2" r="%s" fill="#b8621c" stroke="#5a2a0e" stroke-width="1"/>' % f(h * 0.26))
-    # face
-    s.append('<path d="M-15 -6C-15 -20 15 -20 15 -6C16 6 10 20 0 22C-10 20 -16 6 -15 -6Z" fill="#e8b060" stroke="#5a2a0e" stroke-width="1.2"/>')
-    s.append('<path d="M-10 -17c-4 -6 -10 -4 -10 2ZM10 -17c4 -6 10 -4 10 2Z" fill="#d9a24e" stroke="#5a2a0e" stroke-width="1"/>')
-    for sx in (-1, 1):
-        s.append('<path d="M%s -4c2 -3 5 -3 7 0c-2 2 -5 2 -7 0Z" fill="#f2c14a" stroke="#2a1a0e" stroke-width="0.9"/>' % f(sx * 7 - 3.5))
-        s.append('<circle cx="%s" cy="-4" r="1.2" fill="#2a1a0e"/>' % f(sx * 7))
-    s.append('<path d="M-5 5C-2 3 2 3 5 5C3 9 1 10 0 10C-1 10 -3 9 -5 5Z" fill="#6b3416" stroke="#2a1a0e" stroke-width="0.9"/>')
-    s.append('<path d="M0 10V13M-6 15C-3 17 3 17 6 15" fill="none" stroke="#6b3416" stroke-width="1"/>')
-    s.append('<path d="M-8 12l-7 -1M-8 14l-7 2M8 12l7 -1M8 14l7 2" stroke="#fff1c8" stroke-opacity="0.7" stroke-width="0.7"/>')
-    return "".join(s)
+    """The picture of puzzle06 itself, painted once there, shrunk into a w x h box around 0."""
+    k = w / (puzzle06.X1 - puzzle06.X0)
+    cx, cy = (puzzle06.X0 + puzzle06.X1) / 2, (puzzle06.Y0 + puzzle06.Y1) / 2
+    return '<use href="#p06Art" transform="scale(%g) translate(%g %g)"/>' % (k, -cx, -cy)
 
 
 def panel06(solved):
@@ -323,6 +307,10 @@ def panel06(solved):
 
 
 doc.d('<clipPath id="p06Pic"><rect x="-42" y="-35" width="84" height="70"/></clipPath>')
+# Panel 6 shows the lion picture of puzzle06, so its painting comes from there.
+p06 = puzzle_kit.Doc("")
+puzzle06.painting(p06)
+doc.defs.extend(p06.defs)
 P07_TURNS = [1, 3, 0, 2, 1, 2, 0, 3, 1, 3, 3, 1, 2, 0, 2, 0, 2, 1, 3, 1, 2, 3, 1, 0, 3]
 
 

@@ -1,0 +1,168 @@
+#include "game/puzzles/sliding_tiles.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/tween/tween.hpp"
+#include "game/shell/game_root.hpp"
+
+namespace game {
+
+namespace {
+
+using Spot = Puzzle05::Spot;
+
+// The tiles in the order the shuffle draws them from; the layout's solved pattern places them.
+constexpr const char* kTiles[24] = {
+    "p05_Y1", "p05_Y2",  "p05_Y3",  "p05_Y4",  "p05_Y5", "p05_Y6", "p05_Y7", "p05_Y8",
+    "p05_Y9", "p05_Y10", "p05_Y11", "p05_Y12", "p05_B1", "p05_B2", "p05_B3", "p05_B4",
+    "p05_G1", "p05_G2",  "p05_G3",  "p05_G4",  "p05_R1", "p05_R2", "p05_R3", "p05_R4",
+};
+constexpr int kBlue = 12, kGreen = 16, kRed = 20;  // first index of each colour in kTiles
+
+// p05_tilePosArray: the 24 spots in reading order, the centre left out.
+constexpr Spot p05_tilePosArray[24] = {
+    {175, 50},  {275, 50},  {375, 50},  {475, 50},  {575, 50},  {175, 150}, {275, 150}, {375, 150},
+    {475, 150}, {575, 150}, {175, 250}, {275, 250}, {475, 250}, {575, 250}, {175, 350}, {275, 350},
+    {375, 350}, {475, 350}, {575, 350}, {175, 450}, {275, 450}, {375, 450}, {475, 450}, {575, 450},
+};
+constexpr Spot kCentre{375, 250};
+constexpr int kBlueSpots[4] = {2, 10, 13, 21};
+constexpr int kGreenSpots[4] = {7, 11, 12, 16};
+constexpr int kRedSpots[4] = {6, 8, 15, 17};
+constexpr double kSlideSeconds = 0.3;
+
+bool on_one_of(const engine::DisplayObject& tile, const int (&spots)[4]) {
+    for (int s : spots)
+        if (tile.x() == p05_tilePosArray[s].x && tile.y() == p05_tilePosArray[s].y) return true;
+    return false;
+}
+
+}  // namespace
+
+Puzzle05::Puzzle05(GameRoot& root) : Part(root) {
+    root_.registry().setup("puzzle05", [this] { entry(); });
+}
+
+void Puzzle05::entry() {
+    auto& s = root_.screen();
+    board_ = std::make_shared<Board>();
+    for (const char* name : kTiles) board_->tiles.push_back(s.find(name).shared_from_this());
+    board_->keyhole = s.find("p05_Keyhole").shared_from_this();
+    board_->keyhole_area = s.find("hs_p05_Keyhole").shared_from_this();
+    initialise_puzzle05();
+}
+
+void Puzzle05::initialise_puzzle05() {
+    Board& b = *board_;
+    if (root_.puzzle_state("p05") == "solved") {
+        // The tiles stand in the layout's pattern; the table rows arm the keyhole while the
+        // copper key is still to be used.
+        b.keyhole->set_visible(true);
+        return;
+    }
+    b.keyhole->set_visible(false);
+    b.keyhole_area->set_tappable(false);
+    p05_start();
+}
+
+void Puzzle05::p05_start() {
+    p05_RandomTiles();
+}
+
+void Puzzle05::p05_RandomTiles() {
+    Board& b = *board_;
+    b.p05_tileArray.clear();
+    b.p05_tileRandomArray.clear();
+    for (int i = 0; i < 24; ++i) b.p05_tileArray.push_back(i);
+    while (!b.p05_tileArray.empty()) {
+        const auto n = static_cast<int>(b.p05_tileArray.size());
+        const int r = std::min(n - 1, static_cast<int>(std::floor(root_.platform().random() * n)));
+        b.p05_tileRandomArray.push_back(b.p05_tileArray[r]);
+        b.p05_tileArray.erase(b.p05_tileArray.begin() + r);
+    }
+    for (int i = 0; i < 24; ++i) {
+        const int t = b.p05_tileRandomArray[i];
+        b.tiles[t]->set_pos(p05_tilePosArray[i].x, p05_tilePosArray[i].y);
+        b.tiles[t]->attach(this, "p05_select_tile_to_move",
+                           [this, t](const engine::Tap&) { p05_select_tile_to_move(t); });
+    }
+}
+
+void Puzzle05::p05_select_tile_to_move(int i) {
+    root_.play_select();
+    p05_check_move(i);
+}
+
+void Puzzle05::p05_check_move(int i) {
+    Board& b = *board_;
+    const auto& tile = *b.tiles[i];
+    const Spot blank = b.p05_blankSpot;
+    if (tile.x() == blank.x && tile.y() == blank.y + p05_Offset)
+        b.p05_moveDir = "up";
+    else if (tile.x() == blank.x && tile.y() == blank.y - p05_Offset)
+        b.p05_moveDir = "down";
+    else if (tile.x() == blank.x + p05_Offset && tile.y() == blank.y)
+        b.p05_moveDir = "left";
+    else if (tile.x() == blank.x - p05_Offset && tile.y() == blank.y)
+        b.p05_moveDir = "right";
+    else
+        b.p05_moveDir = "none";
+    if (b.p05_moveDir != "none") p05_tile_move(i, b.p05_moveDir);
+}
+
+void Puzzle05::p05_tile_move(int i, const std::string& dir) {
+    using engine::Prop;
+    Board& b = *board_;
+    auto tile = b.tiles[i];
+    // The blank moves now, so a second tap during the slide is judged against where it will be.
+    b.p05_blankSpot = {tile->x(), tile->y()};
+    const bool vertical = dir == "up" || dir == "down";
+    const double by = (dir == "up" || dir == "left") ? -p05_Offset : p05_Offset;
+    auto done = root_.in_this_game([this, board = board_] { check_p05_success(*board); });
+    root_.app().tweens().run(engine::tween(tile, kSlideSeconds,
+                                           {{vertical ? Prop::Y : Prop::X, by, std::nullopt, true}},
+                                           engine::Ease::CubicOut, std::move(done)));
+}
+
+void Puzzle05::check_p05_success(Board& b) {
+    if (root_.puzzle_state("p05") == "solved") return;
+    b.blue_count = b.green_count = b.red_count = 0;
+    for (int t = kBlue; t < kGreen; ++t) check_blues(b, *b.tiles[t]);
+    for (int t = kGreen; t < kRed; ++t) check_greens(b, *b.tiles[t]);
+    for (int t = kRed; t < 24; ++t) check_reds(b, *b.tiles[t]);
+}
+
+void Puzzle05::check_blues(Board& b, const engine::DisplayObject& tile) {
+    if (!on_one_of(tile, kBlueSpots)) return;
+    ++b.blue_count;
+    check_p05_final(b);
+}
+
+void Puzzle05::check_greens(Board& b, const engine::DisplayObject& tile) {
+    if (!on_one_of(tile, kGreenSpots)) return;
+    ++b.green_count;
+    check_p05_final(b);
+}
+
+void Puzzle05::check_reds(Board& b, const engine::DisplayObject& tile) {
+    if (!on_one_of(tile, kRedSpots)) return;
+    ++b.red_count;
+    check_p05_final(b);
+}
+
+void Puzzle05::check_p05_final(Board& b) {
+    if (b.blue_count != 4 || b.red_count != 4 || b.green_count != 4 ||
+        !(b.p05_blankSpot == kCentre))
+        return;
+    root_.set_puzzle_state("p05", "solved");
+    root_.play_magic();
+    for (auto& t : b.tiles) t->detach(this, "p05_select_tile_to_move");
+    b.keyhole->set_visible(true);
+    root_.show_dialogue_panel("p05_show_keyhole");
+    b.keyhole_area->set_tappable(true);
+    root_.arm_use(*b.keyhole_area);
+    root_.save_game();
+}
+
+}  // namespace game
