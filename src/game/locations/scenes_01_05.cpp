@@ -15,9 +15,7 @@ Scenes01To05::Scenes01To05(GameRoot& root) : Part(root) {
 
 void Scenes01To05::initialise_scene04() {
     // The rows armed the tile's navigation first: the tap that uncovers it must not enter it.
-    if (root_.puzzle_state("p03") == "no_access" && root_.item_state("lamp") == "used" &&
-        root_.item_state("sword") == "used")
-        root_.registry().attach("s04_Tile_Interaction", root_.screen().find("hs_s04_Tile"));
+    arm_tile_if_pointed_at();
 }
 
 void Scenes01To05::s04_cast_shadow() {
@@ -25,9 +23,15 @@ void Scenes01To05::s04_cast_shadow() {
     auto& s = root_.screen();
     if (!s.find("s04_Lamp").visible() || !s.find("s04_Sword").visible()) return;
     s.find("s04_Shadow").set_visible(true);
-    // Only a tile still covered can be uncovered; otherwise the tile already leads on, and the
-    // interaction would run after that navigation on the next screen.
-    if (root_.puzzle_state("p03") == "no_access")
+    arm_tile_if_pointed_at();
+}
+
+void Scenes01To05::arm_tile_if_pointed_at() {
+    // Only a covered tile can be uncovered, and only once the shadow points at it; otherwise the
+    // tile already leads on, and the interaction would run after that navigation on the next
+    // screen.
+    auto& s = root_.screen();
+    if (root_.puzzle_state("p03") == "no_access" && s.find("s04_Shadow").visible())
         root_.registry().attach("s04_Tile_Interaction", s.find("hs_s04_Tile"));
 }
 

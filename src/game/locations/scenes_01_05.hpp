@@ -13,6 +13,9 @@ class Scenes01To05 : public Part {
     void s04_Tile_Interaction(const engine::Tap& tap);
     // Lamp and sword both in the statue's hands cast the shadow that points at the tile.
     void s04_cast_shadow();
+
+  private:
+    void arm_tile_if_pointed_at();
 };
 
 }  // namespace game

@@ -15,11 +15,6 @@ bool is_game_screen(std::string_view label) {
     return s && s->kind != ScreenKind::Title && s->kind != ScreenKind::MainMenu;
 }
 
-bool is_close_up(std::string_view label) {
-    const ScreenRow* s = find_screen(label);
-    return s && s->kind == ScreenKind::CloseUp;
-}
-
 bool shows_bar(std::string_view label) {
     const ScreenRow* s = find_screen(label);
     return s && (s->kind == ScreenKind::Location || s->kind == ScreenKind::Puzzle ||

@@ -61,7 +61,6 @@ inline constexpr std::array<ScreenRow, 37> kScreens{{
 const ScreenRow* find_screen(std::string_view label);
 // A label a game can be saved on: locations, puzzles, close-ups and the ending.
 bool is_game_screen(std::string_view label);
-bool is_close_up(std::string_view label);
 // The bar stands over locations, puzzles and close-ups.
 bool shows_bar(std::string_view label);
 
