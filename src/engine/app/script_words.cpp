@@ -51,8 +51,9 @@ std::vector<std::string> split_words(const std::string& line) {
 }
 
 std::optional<double> parse_number(const std::string& s) {
-    // stod would skip leading blanks and read "0x1p3" or "infinity": only plain numbers here.
-    if (s.empty() || std::isspace(static_cast<unsigned char>(s.front()))) return std::nullopt;
+    // stod would skip leading blanks and read hex such as "0x10": only plain decimals here.
+    if (s.empty() || s.find_first_not_of("0123456789+-.eE") != std::string::npos)
+        return std::nullopt;
     try {
         std::size_t used = 0;
         const double v = std::stod(s, &used);
