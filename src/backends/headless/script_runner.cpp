@@ -141,7 +141,7 @@ std::optional<std::string> ScriptRunner::tap(const std::string& name) {
     auto* o = session_->app().stage().find_visible(name);
     if (!o || !o->effectively_visible()) return "no visible object named " + name;
     auto c = engine::Stage::painted_centre(*o);
-    if (!c) return "nothing of " + name + " is painted";
+    if (!c) return "nothing of " + name + " is painted on the stage";
     session_->app().stage().tap(c->x, c->y);
     return std::nullopt;
 }
@@ -153,7 +153,7 @@ bool ScriptRunner::before_tap() {
 
 std::optional<std::string> ScriptRunner::tap_now(const engine::DisplayObject& object) {
     auto c = engine::Stage::painted_centre(object);
-    if (!c) return "nothing of " + object.name() + " is painted";
+    if (!c) return "nothing of " + object.name() + " is painted on the stage";
     session_->app().stage().tap(c->x, c->y);
     return std::nullopt;
 }
