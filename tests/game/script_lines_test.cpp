@@ -65,7 +65,8 @@ TEST(Given, LinesChangeANewGameAndTheGameContinuesIt) {
         std::function<void(json&)> change;  // to a new game
     };
     const Case cases[] = {
-        {"a screen alone", {"given screen scene04"},
+        {"a screen alone",
+         {"given screen scene04"},
          [](json& j) { j["save_current_scene"] = "scene04"; }},
         {"states",
          {"given item lever used", "given puzzle p03 solved"},
@@ -149,8 +150,10 @@ std::map<std::string, std::string> forms_in_reference(const std::string& text) {
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) {
         std::smatch m;
-        if (std::regex_match(line, m, row)) out[m[1]] = m[2];
-        else ADD_FAILURE() << "not a reference line: " << line;
+        if (std::regex_match(line, m, row))
+            out[m[1]] = m[2];
+        else
+            ADD_FAILURE() << "not a reference line: " << line;
     }
     return out;
 }
@@ -178,15 +181,18 @@ TEST(Manual, DocumentsEveryScriptWordWithItsArgumentsAndNothingElse) {
     }
     const auto known = forms_in_reference(printed);
     ASSERT_GT(known.size(), 0u) << "nothing printed";
-    const auto documented = forms_in_manual(read_file(fs::path(STARDOOR_SOURCE) / "docs/PLAY_SCRIPTS.md"));
+    const auto documented =
+        forms_in_manual(read_file(fs::path(STARDOOR_SOURCE) / "docs/PLAY_SCRIPTS.md"));
     for (const auto& [form, where] : known) {
         const auto it = documented.find(form);
-        if (it == documented.end()) ADD_FAILURE() << "docs/PLAY_SCRIPTS.md lacks `" << form << "`";
-        else EXPECT_EQ(it->second, where) << form;
+        if (it == documented.end())
+            ADD_FAILURE() << "docs/PLAY_SCRIPTS.md lacks `" << form << "`";
+        else
+            EXPECT_EQ(it->second, where) << form;
     }
     for (const auto& [form, where] : documented)
-        EXPECT_TRUE(known.count(form)) << "docs/PLAY_SCRIPTS.md documents `" << form
-                                       << "`, which the program does not know";
+        EXPECT_TRUE(known.count(form))
+            << "docs/PLAY_SCRIPTS.md documents `" << form << "`, which the program does not know";
     // --help names the flag.
     std::string help;
     if (FILE* p = ::popen((std::string(STARDOOR_BIN) + " --help").c_str(), "r")) {

@@ -142,9 +142,12 @@ std::string ScriptWord::form() const {
     std::string out(word);
     for (const auto& a : args) {
         out += ' ';
-        if (a.count == ArgCount::Optional) out += "[" + std::string(a.name) + "]";
-        else if (a.count == ArgCount::Many) out += std::string(a.name) + " ...";
-        else out += a.name;
+        if (a.count == ArgCount::Optional)
+            out += "[" + std::string(a.name) + "]";
+        else if (a.count == ArgCount::Many)
+            out += std::string(a.name) + " ...";
+        else
+            out += a.name;
     }
     return out;
 }
@@ -223,9 +226,9 @@ std::optional<std::string> ScriptWords::run(const std::string& line, ScriptHost&
         return "unknown command " + w[0];
     }
     if (!(row->runners & runner))
-        return std::string(row->word) +
-               (runner == kRunsInBrowser ? " is not offered in the browser"
-                                         : " is offered only in the browser");
+        return std::string(row->word) + (runner == kRunsInBrowser
+                                             ? " is not offered in the browser"
+                                             : " is offered only in the browser");
     if (row->needs_running && !host.running()) return "the app is not running";
     ScriptArgs args;
     if (auto e = parse(*row, line, args)) return e;

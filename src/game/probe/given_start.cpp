@@ -19,7 +19,8 @@ void put_new_game(engine::Store& s) {
         (*items)[std::string(row.id)] = {std::string(row.new_game_state),
                                          std::string(row.display_name)};
     auto puzzles = std::make_shared<engine::ListMap>();
-    for (const auto& row : kPuzzles) (*puzzles)[std::string(row.id)] = {std::string(row.new_game_state)};
+    for (const auto& row : kPuzzles)
+        (*puzzles)[std::string(row.id)] = {std::string(row.new_game_state)};
     s.set("save_game_state", std::string("saved"));
     s.set("save_current_scene", std::string("scene01"));
     s.set("save_inventory_items_array", std::make_shared<engine::TextList>());
@@ -76,8 +77,7 @@ std::optional<std::string> apply_given(const std::filesystem::path& store_dir,
                                        const std::string& what,
                                        const std::vector<std::string>& words) {
     engine::Store s = engine::Store::open(store_dir, kStoreName);
-    if (s.was_damaged())
-        return "given cannot build on the damaged store file in the store folder";
+    if (s.was_damaged()) return "given cannot build on the damaged store file in the store folder";
     if (!s.has("save_game_state")) {
         put_new_game(s);
     } else if (!SavedGame::usable(s)) {

@@ -65,8 +65,7 @@ Result table_entry(GameRoot& root, const std::string& what, const ScriptArgs& a)
 // Every row of the game's table, so that a new item or puzzle is counted without a script
 // naming it.
 template <class Rows>
-Result every(GameRoot& root, const std::string& what, const Rows& rows,
-             const std::string& want) {
+Result every(GameRoot& root, const std::string& what, const Rows& rows, const std::string& want) {
     std::vector<std::string> other;
     for (const auto& row : rows) {
         const std::string id(row.id);
@@ -126,43 +125,55 @@ std::vector<ScriptWord> make_rows() {
     const auto expect = [](std::string_view word, std::vector<engine::ArgShape> args,
                            std::string_view about,
                            Result (*fn)(ScriptProbe&, ScriptHost&, const ScriptArgs&)) {
-        return ScriptWord{word, std::move(args), about, kRunsBoth, true, probe(fn)};
+        return ScriptWord{.word = word,
+                          .args = std::move(args),
+                          .about = about,
+                          .runners = kRunsBoth,
+                          .run = probe(fn)};
     };
     using Fn = Result (*)(ScriptProbe&, ScriptHost&, const ScriptArgs&);
     return {
-        {"tap-panel", {}, "tap the topmost open panel (message or pick-up)", kRunsHeadless, true,
-         probe(Fn{tap_panel})},
-        {"select",
-         {{"ITEM"}},
-         "scroll the bar with real taps until ITEM shows, then tap hs_Inventory",
-         kRunsHeadless, true, probe(Fn{select_item})},
-        {"given screen",
-         {{"LABEL"}},
-         "the saved game to start from is on screen LABEL (before the main menu shows)",
-         kRunsHeadless, false,
-         probe(Fn{[](ScriptProbe& p, ScriptHost&, const ScriptArgs& a) {
+        {.word = "tap-panel",
+         .args = {},
+         .about = "tap the topmost open panel (message or pick-up)",
+         .runners = kRunsHeadless,
+         .run = probe(Fn{tap_panel})},
+        {.word = "select",
+         .args = {{"ITEM"}},
+         .about = "scroll the bar with real taps until ITEM shows, then tap hs_Inventory",
+         .runners = kRunsHeadless,
+         .run = probe(Fn{select_item})},
+        {.word = "given screen",
+         .args = {{"LABEL"}},
+         .about = "the saved game to start from is on screen LABEL (before the main menu shows)",
+         .runners = kRunsHeadless,
+         .needs_running = false,
+         .run = probe(Fn{[](ScriptProbe& p, ScriptHost&, const ScriptArgs& a) {
              return given(p, "screen", a);
          }})},
-        {"given item",
-         {{"ID"}, {"STATE"}},
-         "the saved game's item ID is in STATE (inventory: held, last in the bar)",
-         kRunsHeadless, false,
-         probe(Fn{[](ScriptProbe& p, ScriptHost&, const ScriptArgs& a) {
+        {.word = "given item",
+         .args = {{"ID"}, {"STATE"}},
+         .about = "the saved game's item ID is in STATE (inventory: held, last in the bar)",
+         .runners = kRunsHeadless,
+         .needs_running = false,
+         .run = probe(Fn{[](ScriptProbe& p, ScriptHost&, const ScriptArgs& a) {
              return given(p, "item", a);
          }})},
-        {"given puzzle",
-         {{"ID"}, {"STATE"}},
-         "the saved game's puzzle ID is in STATE",
-         kRunsHeadless, false,
-         probe(Fn{[](ScriptProbe& p, ScriptHost&, const ScriptArgs& a) {
+        {.word = "given puzzle",
+         .args = {{"ID"}, {"STATE"}},
+         .about = "the saved game's puzzle ID is in STATE",
+         .runners = kRunsHeadless,
+         .needs_running = false,
+         .run = probe(Fn{[](ScriptProbe& p, ScriptHost&, const ScriptArgs& a) {
              return given(p, "puzzle", a);
          }})},
-        {"given inventory",
-         {{"ID", ArgKind::Word, ArgCount::Many}},
-         "the saved game holds these items in this order; items it held before go back to "
-         "their new-game state",
-         kRunsHeadless, false,
-         probe(Fn{[](ScriptProbe& p, ScriptHost&, const ScriptArgs& a) {
+        {.word = "given inventory",
+         .args = {{"ID", ArgKind::Word, ArgCount::Many}},
+         .about = "the saved game holds these items in this order; items it held before go back to "
+                  "their new-game state",
+         .runners = kRunsHeadless,
+         .needs_running = false,
+         .run = probe(Fn{[](ScriptProbe& p, ScriptHost&, const ScriptArgs& a) {
              return given(p, "inventory", a);
          }})},
         expect("expect scene", {{"LABEL"}}, "the screen shown (title for the title)",
@@ -185,8 +196,7 @@ std::vector<ScriptWord> make_rows() {
                [](ScriptProbe& p, ScriptHost&, const ScriptArgs& a) {
                    return every(p.root(), "item", kItems, a.word(0));
                }),
-        expect("expect every puzzle", {{"STATE"}},
-               "every puzzle of the game's table is in STATE",
+        expect("expect every puzzle", {{"STATE"}}, "every puzzle of the game's table is in STATE",
                [](ScriptProbe& p, ScriptHost&, const ScriptArgs& a) {
                    return every(p.root(), "puzzle", kPuzzles, a.word(0));
                }),
@@ -218,8 +228,7 @@ std::vector<ScriptWord> make_rows() {
                }),
         expect("expect panels", {{"N", ArgKind::Whole}}, "the number of open panels",
                [](ScriptProbe& p, ScriptHost&, const ScriptArgs& a) {
-                   return differs("panels",
-                                  std::to_string(static_cast<long long>(a.number(0))),
+                   return differs("panels", std::to_string(static_cast<long long>(a.number(0))),
                                   std::to_string(p.root().panels_part().open().size()));
                }),
         expect("expect message", {{"ID"}}, "the topmost panel is a message showing the text of ID",
