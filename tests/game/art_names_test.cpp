@@ -146,7 +146,7 @@ Needs collect() {
     }
     for (const auto& s : game::kScreens) {
         if (!s.back.empty()) n.labels.insert(std::string(s.back));
-        if (!s.water_holder.empty()) n.object(s.label, s.water_holder);
+        if (!s.water.stem.empty()) n.object(s.label, s.water.holder);
     }
     return n;
 }
