@@ -72,6 +72,12 @@ struct Table {
              true,
              record},
             {"expect taps", {{"N", ArgKind::Whole}}, "", engine::kRunsInBrowser, true, record},
+            {"given item",
+             {{"ID", ArgKind::Word, ArgCount::Many}, {"STATE"}},
+             "",
+             engine::kRunsBoth,
+             true,
+             record},
         };
         words = ScriptWords({&rows});
     }
@@ -97,6 +103,9 @@ TEST(ScriptWords, ALineRunsWithTheArgumentsItsShapesAllow) {
         {"expect every item used", {"used"}},
         {"expect sounds", {"[]"}},
         {"expect sounds A B", {"A", "B"}},
+        // A list leaves the words that the shapes after it need.
+        {"given item a b used", {"a", "b", "used"}},
+        {"given item used", {"used"}},
     };
     for (const auto& c : cases) {
         Table t;
@@ -135,6 +144,7 @@ TEST(ScriptWords, ALineThatDoesNotFitItsWordSaysHow) {
         {"expect nothing", "unknown expectation nothing"},
         {"jump", "unknown command jump"},
         {"expect taps 0", "expect taps is offered only in the browser"},
+        {"given item", "expected STATE after given item (given item ID ... STATE)"},
     };
     for (const auto& c : cases) {
         Table t;

@@ -69,10 +69,14 @@ TEST(Given, LinesChangeANewGameAndTheGameContinuesIt) {
          {"given screen scene04"},
          [](json& j) { j["save_current_scene"] = "scene04"; }},
         {"states",
-         {"given item lever used", "given puzzle p03 solved"},
+         {"given item lever used", "given puzzle p03 solved", "given item head sword used",
+          "given puzzle p01 p02 solved1"},
          [](json& j) {
-             j["save_game_objects_array"]["lever"][0] = "used";
+             for (const char* id : {"lever", "head", "sword"})
+                 j["save_game_objects_array"][id][0] = "used";
              j["save_puzzle_array"]["p03"][0] = "solved";
+             j["save_puzzle_array"]["p01"][0] = "solved1";
+             j["save_puzzle_array"]["p02"][0] = "solved1";
          }},
         {"held items in their order, each in state inventory",
          {"given inventory torch sword"},
@@ -124,7 +128,7 @@ TEST(Given, WhatTheGameCouldNotContinueOrComesTooLateIsRefused) {
         {{"given puzzle p99 solved"}, "no puzzle named p99"},
         {{"given puzzle p01 used"}, "no puzzle state named used"},
         {{"given inventory lever lever"}, "lever is given twice in the inventory"},
-        {{"given item lever"}, "expected STATE after given item"},
+        {{"given item lever"}, "expected ID ... STATE after given item, got lever"},
         {{"given colour red"}, "unknown given colour"},
         {{"tap title_screen", "given screen scene03"},
          "given comes too late: the game has already read its saved game"},

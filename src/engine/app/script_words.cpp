@@ -197,7 +197,13 @@ std::optional<std::string> ScriptWords::parse(const ScriptWord& row, const std::
             at += 2;
             continue;
         }
-        const std::size_t most = shape.count == ArgCount::Many ? w.size() : at + 1;
+        // A list leaves the words that the single shapes after it need.
+        std::size_t after_it = 0;
+        for (std::size_t k = i + 1; k < row.args.size(); ++k)
+            after_it += row.args[k].count == ArgCount::One;
+        const std::size_t most = shape.count != ArgCount::Many ? at + 1
+                                 : w.size() > at + after_it    ? w.size() - after_it
+                                                               : at;
         if (at >= w.size() && shape.count == ArgCount::One)
             return "expected " + std::string(shape.name) + " after " + after + " (" + row.form() +
                    ")";

@@ -44,16 +44,22 @@ std::optional<std::string> change(engine::Store& s, const std::string& what,
         s.set("save_current_scene", w.at(0));
         return std::nullopt;
     }
-    if (what == "item") {
-        if (!find_item(w.at(0))) return "no item named " + w.at(0) + " in the game's tables";
-        if (!is_item_state(w.at(1))) return "no item state named " + w.at(1);
-        set_item(w.at(0), w.at(1));
-        return std::nullopt;
-    }
-    if (what == "puzzle") {
-        if (!find_puzzle(w.at(0))) return "no puzzle named " + w.at(0) + " in the game's tables";
-        if (!is_puzzle_state(w.at(1))) return "no puzzle state named " + w.at(1);
-        puzzles[w.at(0)] = {w.at(1)};
+    if (what == "item" || what == "puzzle") {
+        // ID ... STATE
+        const std::string& state = w.back();
+        const std::vector<std::string> ids(w.begin(), w.end() - 1);
+        if (ids.empty()) return "expected ID ... STATE after given " + what + ", got " + state;
+        if (what == "puzzle") {
+            for (const auto& id : ids)
+                if (!find_puzzle(id)) return "no puzzle named " + id + " in the game's tables";
+            if (!is_puzzle_state(state)) return "no puzzle state named " + state;
+            for (const auto& id : ids) puzzles[id] = {state};
+            return std::nullopt;
+        }
+        for (const auto& id : ids)
+            if (!find_item(id)) return "no item named " + id + " in the game's tables";
+        if (!is_item_state(state)) return "no item state named " + state;
+        for (const auto& id : ids) set_item(id, state);
         return std::nullopt;
     }
     // The inventory, in order: what leaves it goes back to its new-game state.

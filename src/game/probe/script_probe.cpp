@@ -152,16 +152,17 @@ std::vector<ScriptWord> make_rows() {
              return given(p, "screen", a);
          }})},
         {.word = "given item",
-         .args = {{"ID"}, {"STATE"}},
-         .about = "the saved game's item ID is in STATE (inventory: held, last in the bar)",
+         .args = {{"ID", ArgKind::Word, ArgCount::Many}, {"STATE"}},
+         .about = "the saved game's items are in STATE (inventory: held, after the items held "
+                  "already)",
          .runners = kRunsHeadless,
          .needs_running = false,
          .run = probe(Fn{[](ScriptProbe& p, ScriptHost&, const ScriptArgs& a) {
              return given(p, "item", a);
          }})},
         {.word = "given puzzle",
-         .args = {{"ID"}, {"STATE"}},
-         .about = "the saved game's puzzle ID is in STATE",
+         .args = {{"ID", ArgKind::Word, ArgCount::Many}, {"STATE"}},
+         .about = "the saved game's puzzles are in STATE",
          .runners = kRunsHeadless,
          .needs_running = false,
          .run = probe(Fn{[](ScriptProbe& p, ScriptHost&, const ScriptArgs& a) {
