@@ -1,13 +1,13 @@
 """Painting helpers for the art of scene06..scene12, end, the map and book close-ups and the
 water animations (python3 stdlib only), built on svgkit. Coordinates are stage units."""
 
-import math
+import math  # noqa: F401  (several screens take math from here with *)
 import os
-import random
 
 import svgkit
-from svgkit import (BAR_X, ROOT, STAGE_H, STAGE_W, bar_rect, hotspot_rect, pts, smooth_closed,  # noqa: F401
-                    smooth_open)
+# the screens take these from here with *
+from svgkit import (BAR_X, HALL_LEAF, STAGE_H, STAGE_W, bar_rect, hotspot_rect, pts,  # noqa: F401
+                    smooth_closed, smooth_open)
 
 INK = "#2a1a0e"
 INK2 = "#1d140c"
@@ -110,11 +110,9 @@ def cracks(rng, x0, y0, x1, y1, n, color=INK2, op=0.5):
 
 def leaf(cx, cy, length, width, angle, fill, stroke=INK, sw=1.5, vein="#0f3b3a", vein_op=0.5):
     """A pointed leaf whose base is at (cx, cy), pointing at angle (degrees)."""
-    L = length
-    W = width
-    d = ("M0 0C%s %s %s %s %s 0C%s %s %s %s 0 0Z" %
-         (f(L * 0.3), f(-W), f(L * 0.75), f(-W * 0.8), f(L), f(L * 0.75), f(W * 0.8), f(L * 0.3), f(W)))
-    v = "M0 0L%s 0" % f(L * 0.92)
+    # drawn along +x at the origin, its first side towards -y
+    d = svgkit.leaf_d(0, 0, length, -width, 0, shape=HALL_LEAF)
+    v = "M0 0L%s 0" % f(length * 0.92)
     return ('<g transform="translate(%s %s) rotate(%s)"><path d="%s" fill="%s" stroke="%s" stroke-width="%s"/>'
             '<path d="%s" stroke="%s" stroke-opacity="%s" stroke-width="1.2" fill="none"/></g>'
             % (f(cx), f(cy), f(angle), d, fill, stroke, f(sw), v, vein, f(vein_op)))

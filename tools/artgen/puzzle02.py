@@ -16,8 +16,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 from forest_scenes_kit import glyph_svg  # noqa: E402
 from item_art import item_markup  # noqa: E402
-from svgkit import hotspot_rect  # noqa: E402
-from puzzle_kit import (INK, jungle_backdrop, INK2, Doc, bar_strip, blob, bolt, f, leaf_d, light_shafts, motes,  # noqa: E402
+from puzzle_kit import (INK, hotspot_rect, jungle_backdrop, INK2, Doc, bar_strip, blob, bolt, f, leaf_d, light_shafts, motes,  # noqa: E402
                         rect_path, rib_d, smooth_closed, smooth_open, speckle, star_pts, vignette, vines)
 
 DIALS = [(235, 215), (345, 215), (455, 215), (565, 215)]

@@ -7,10 +7,9 @@ is a plain dark backdrop for the inventory bar. Randomness comes from seeded gen
 so every run writes the same files."""
 
 import math
-import random  # noqa: F401
 
 import svgkit
-from svgkit import BAR_X, ROOT, STAGE_H, STAGE_W, bar_rect  # noqa: F401
+from svgkit import BAR_X, STAGE_H, STAGE_W, bar_rect
 
 INK = "#2a1a0e"
 INK2 = "#1d140c"
@@ -79,6 +78,14 @@ class Doc(svgkit.Doc):
 
     def render(self, name):
         return self.write("art/screens/%s.svg" % name)
+
+
+def hotspot_rect(name, x, y, w, h, placed=False):
+    return svgkit.hotspot_rect(name, x, y, w, h, f, placed)
+
+
+def hotspot_poly(name, points):
+    return svgkit.hotspot_poly(name, points, f)
 
 
 # ------------------------------------------------------------------ shapes

@@ -4,7 +4,6 @@ built on svgkit.
 Everything returns SVG markup as strings; coordinates are stage units.
 """
 import math
-import random  # noqa: F401
 
 import svgkit
 

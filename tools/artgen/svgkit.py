@@ -108,6 +108,7 @@ def blob(rng, cx, cy, rx, ry, n=9, jitter=0.18, rot=0.0, tension=1.0, fmt=num):
 FOREST_LEAF = (0.2, 0.7, 0.9, 0.5)
 PUZZLE_LEAF = (0.2, 0.72, 0.85, 0.5)
 RUIN_LEAF = (0.25, 0.75, 0.9, 0.6)
+HALL_LEAF = (0.3, 0.75, 0.8, 0.5)
 
 
 def leaf_points(x, y, length, width, ang, bend=0.0, shape=FOREST_LEAF):
