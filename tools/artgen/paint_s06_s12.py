@@ -1,7 +1,7 @@
 """Painting helpers for the art of scene06..scene12, end, the map and book close-ups and the
 water animations (python3 stdlib only), built on svgkit. Coordinates are stage units."""
 
-import math  # noqa: F401  (several screens take math from here with *)
+import math
 import os
 
 import svgkit

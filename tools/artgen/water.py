@@ -148,14 +148,14 @@ def main():
     # scene10: the lake over the wall (top at y 338) and inside the gate arch
     lake_zones = [rect(76, 248, 306, 334), rect(358, 264, 392, 334), rect(590, 248, 792, 334), rect(444, 250, 536, 392)]
     make("lakeWater", lake_zones, [], 248, 392, 46, "#eef8ea", "#0f3b3a", 101, glints=24,
-               bright=(150, 252, 320, 60), out="water/lakeWater.svg")
+         bright=(150, 252, 320, 60), out="water/lakeWater.svg")
 
     # scene11: the lake before the shrine island, below the reeds and leaves
     shrine = [(0, 308), (800, 308), (800, 540), (0, 540)]
     shrine_holes = [[(186, 300), (800, 300), (800, 450), (186, 450)],
                     [(0, 400), (118, 400), (118, 540), (0, 540)], [(690, 390), (800, 390), (800, 540), (690, 540)]]
     make("shrineWater", [shrine], shrine_holes, 310, 540, 48, "#e4ecfa", "#05060c", 103, glints=30,
-               bright=(140, 312, 520, 26), out="water/shrineWater.svg")
+         bright=(140, 312, 520, 26), out="water/shrineWater.svg")
 
 
 if __name__ == "__main__":
