@@ -1,8 +1,8 @@
 """Shared drawing helpers for the jungle screens scene01, scene02, scene03 and their close-ups.
 
 Every function returns SVG markup as a string, built on svgkit. Numbers are rounded to one
-decimal so the files stay small. Randomness always comes from a seeded random.Random passed in, so the
-generated art is the same on every run.
+decimal so the files stay small. Randomness always comes from a seeded random.Random passed
+in, so the generated art is the same on every run.
 """
 import math
 
