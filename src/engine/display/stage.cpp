@@ -1,5 +1,6 @@
 #include "engine/display/stage.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -40,6 +41,29 @@ void collect_points(const DisplayObject& obj, const Affine& m, std::vector<Point
     std::vector<DisplayObject*> kids;
     obj.collect_children(kids);
     for (auto* k : kids) collect_points(*k, m * k->local_transform(), out);
+}
+
+void handled_in(DisplayObject* obj, std::vector<DisplayObject*>& out) {
+    if (!obj->visible() || !obj->tappable()) return;
+    if (!obj->handlers().empty()) out.push_back(obj);
+    std::vector<DisplayObject*> kids;
+    obj->collect_children(kids);
+    for (auto* k : kids) handled_in(k, out);
+}
+
+bool within(const DisplayObject* o, const DisplayObject* ancestor) {
+    for (; o; o = o->parent())
+        if (o == ancestor) return true;
+    return false;
+}
+
+std::vector<Point> on_stage_points(const DisplayObject& obj) {
+    std::vector<Point> pts;
+    collect_points(obj, obj.world_transform(), pts);
+    std::erase_if(pts, [](const Point& p) {
+        return !(p.x >= 0 && p.x < kStageWidth && p.y >= 0 && p.y < kStageHeight);
+    });
+    return pts;
 }
 
 void advance_in(DisplayObject* obj) {
@@ -111,6 +135,37 @@ std::optional<Point> Stage::painted_centre(const DisplayObject& obj) {
         }
     }
     return best_d < 0.75 ? c : best;
+}
+
+std::vector<Target> Stage::targets() const {
+    std::vector<DisplayObject*> handled;
+    handled_in(root_.get(), handled);
+    std::vector<Target> out;
+    for (DisplayObject* o : handled) {
+        if (!o->effectively_visible()) continue;
+        const auto reaches = [&](const Point& p) { return within(hit(p.x, p.y), o); };
+        if (const auto c = painted_centre(*o); c && reaches(*c)) {
+            out.push_back({o, *c});
+            continue;
+        }
+        // Partly covered: the painted point nearest the centre that a tap still reaches. A
+        // bounded sample keeps a large picture cheap; a sliver smaller than the stride is missed.
+        std::vector<Point> pts = on_stage_points(*o);
+        if (pts.empty()) continue;
+        Point c{0, 0};
+        for (const auto& p : pts) c = {c.x + p.x / pts.size(), c.y + p.y / pts.size()};
+        std::sort(pts.begin(), pts.end(), [&](const Point& a, const Point& b) {
+            return std::hypot(a.x - c.x, a.y - c.y) < std::hypot(b.x - c.x, b.y - c.y);
+        });
+        constexpr std::size_t kSamples = 400;
+        const std::size_t stride = std::max<std::size_t>(1, pts.size() / kSamples);
+        for (std::size_t i = 0; i < pts.size(); i += stride)
+            if (reaches(pts[i])) {
+                out.push_back({o, pts[i]});
+                break;
+            }
+    }
+    return out;
 }
 
 void Stage::advance_clips() {

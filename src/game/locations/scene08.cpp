@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/display/clip.hpp"
+#include "game/guide/solutions.hpp"
 #include "game/shell/game_root.hpp"
 
 namespace game {
@@ -30,6 +31,7 @@ Scene08::Scene08(GameRoot& root) : Part(root) {
     r.setup("scene08", [this] { initialise_scene08(); });
     r.handler("s08_Lever_Interaction", this,
               [this](const engine::Tap& t) { s08_Lever_Interaction(t); });
+    r.hints().deed({"scene08", "hs_s08_Lever", "s08_lever", [this] { return lever_uncovers(root_); }});
     r.handler("s08_Table_Interaction", this,
               [this](const engine::Tap& t) { s08_Table_Interaction(t); });
 }

@@ -1,0 +1,19 @@
+// The hint facts that read a part's own data: its solution, given the pieces as they lie now.
+#pragma once
+
+#include "game/guide/facts.hpp"
+
+namespace game {
+
+class GameRoot;
+
+// The mounted lever would still uncover a book.
+bool lever_uncovers(GameRoot& root);
+// Each shield of the shrine turned on to its colouring.
+Acts turn_shields(GameRoot& root);
+// The lion asked, and the answer of its present question tapped in numerals.
+Acts lion_answer(GameRoot& root);
+// The console's buttons in the map's order.
+Acts press_in_order(GameRoot& root);
+
+}  // namespace game
