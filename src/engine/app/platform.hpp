@@ -1,10 +1,12 @@
-// The one narrow interface between the game and the machine it runs on.
+// The one narrow interface between the game and the machine it runs on. Its files arrive
+// through make_local (FileSource), which a browser answers by fetching.
 #pragma once
 
 #include <filesystem>
 #include <functional>
 #include <string>
 
+#include "engine/app/files.hpp"
 #include "engine/audio/audio.hpp"
 
 struct SDL_Renderer;
@@ -13,7 +15,7 @@ namespace engine {
 
 enum class AppEvent { Activate, Deactivate, Key };
 
-class Platform {
+class Platform : public FileSource {
   public:
     Platform() = default;
     virtual ~Platform() = default;

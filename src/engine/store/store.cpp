@@ -43,10 +43,12 @@ bool move_aside(const fs::path& file) {
     for (int n = 1; n < 1000000; ++n) {
         fs::path cand = file;
         cand += ".damaged-" + std::to_string(n);
+#ifdef RENAME_NOREPLACE
         if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, cand.c_str(), RENAME_NOREPLACE) == 0)
             return true;
         if (errno == EEXIST) continue;
         if (errno != EINVAL && errno != ENOSYS) return false;
+#endif
         // A file system that cannot refuse to replace: look first.
         struct stat st;
         if (::lstat(cand.c_str(), &st) == 0) continue;
