@@ -68,19 +68,18 @@
     return pending.get(rel);
   }
 
-  // Which atlas pages the game will read for a manifest: as the program chooses them.
-  function fullSize() {
-    const w = canvas.width, h = canvas.height;
-    return Math.min(w / 960, h / 540) > 1.05;
-  }
+  // Which atlas pages the game will read for a manifest: the program says at which density
+  // (texture pixels per stage unit) it reads art each time it asks for a file.
+  let density = 2;
   function pagesOf(rel) {
     const p = list.pages[rel];
     if (!p) return [];
-    return fullSize() || !p.half.length ? p.full : p.half;
+    return density >= 2 || !p.half.length ? p.full : p.half;
   }
 
   // The file gate: the program waits here (asyncify) until the file is in its file system.
-  async function gate(path) {
+  async function gate(path, scale) {
+    if (scale > 0) density = scale;
     const rel = path.replace(/^\/data\//, '');
     if (!list.files[rel]) return;  // not ours: the program finds no file, as on a disk
     for (const page of pagesOf(rel)) once(page).catch(() => {});  // read next: ask for them now
