@@ -50,8 +50,8 @@ fs::path default_store_dir() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto parsed = stardoor::parse_command_line(std::vector<std::string>(argv + 1, argv + argc),
-                                                     stardoor::settings_from_environment());
+    const auto parsed = stardoor::parse_command_line(
+        std::vector<std::string>(argv + 1, argv + argc), stardoor::settings_from_environment());
     if (const auto* e = std::get_if<stardoor::UsageError>(&parsed)) {
         std::fprintf(stderr, "stardoor: %s\n", e->message.c_str());
         if (e->show_usage) std::puts(stardoor::usage_text());

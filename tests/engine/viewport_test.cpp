@@ -57,11 +57,11 @@ TEST(Viewport, PixelsPerPointComeFromTheWindow) {
         double px_per_point;
     };
     const Case cases[] = {
-        {960, 540, 960, 540, 1},
-        {1920, 1080, 960, 540, 2},   // a high-density screen
-        {1170, 2532, 390, 844, 3},   // a phone
-        {1920, 1080, 0, 0, 1},       // a window that has no size yet
-        {0, 0, 960, 540, 1},         // nothing drawn yet: taken at one, never zero
+        {960, 540, 960, 540, 1},    // one pixel a point
+        {1920, 1080, 960, 540, 2},  // a high-density screen
+        {1170, 2532, 390, 844, 3},  // a phone
+        {1920, 1080, 0, 0, 1},      // a window that has no size yet
+        {0, 0, 960, 540, 1},        // nothing drawn yet: taken at one, never zero
     };
     for (const auto& c : cases)
         EXPECT_EQ(Viewport::of_window(c.out_w, c.out_h, c.win_w, c.win_h).px_per_point(),

@@ -87,8 +87,7 @@ struct Screen {
         bytes_per_pixel = static_cast<int>(field(11)) / 8;
         stride = static_cast<int>(field(12));
         pixels = field(0) + field(19) * 12;
-        return bytes_per_pixel >= 3 &&
-               pixels + static_cast<std::size_t>(stride) * h <= data.size();
+        return bytes_per_pixel >= 3 && pixels + static_cast<std::size_t>(stride) * h <= data.size();
     }
     // Whether any pixel of the block at (x, y) is not black.
     bool lit(int x0, int y0, int size) const {

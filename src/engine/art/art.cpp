@@ -77,7 +77,8 @@ std::shared_ptr<DecodedArt> decode_art(const fs::path& manifest, double texture_
 
 ArtLibrary::ArtLibrary(fs::path dir, SDL_Renderer* renderer, double texture_scale,
                        const FileSource& files)
-    : ArtLibrary(std::move(dir), renderer, [texture_scale] { return texture_scale; }, files) {}
+    : ArtLibrary(
+          std::move(dir), renderer, [texture_scale] { return texture_scale; }, files) {}
 
 ArtLibrary::ArtLibrary(fs::path dir, SDL_Renderer* renderer, std::function<double()> texture_scale,
                        const FileSource& files)

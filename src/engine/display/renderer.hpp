@@ -32,9 +32,7 @@ class Renderer {
     // Clears to black and draws the stage where the viewport places it.
     void render(const Stage& stage, const Viewport& viewport);
     // On an output of out_w x out_h pixels.
-    void render(const Stage& stage, int out_w, int out_h) {
-        render(stage, Viewport(out_w, out_h));
-    }
+    void render(const Stage& stage, int out_w, int out_h) { render(stage, Viewport(out_w, out_h)); }
 
   private:
     struct TextCache {

@@ -29,7 +29,7 @@ Viewport::Viewport(int out_w, int out_h, double px_per_point)
 
 Viewport Viewport::of_window(int out_w, int out_h, int win_w, int win_h) {
     // A window that reports no size yet is taken at one pixel per point.
-    const double ppp = win_w > 0 ? static_cast<double>(out_w) / win_w
+    const double ppp = win_w > 0   ? static_cast<double>(out_w) / win_w
                        : win_h > 0 ? static_cast<double>(out_h) / win_h
                                    : 1.0;
     return Viewport(out_w, out_h, ppp);
