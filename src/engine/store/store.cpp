@@ -43,7 +43,7 @@ bool move_aside(const fs::path& file) {
     for (int n = 1; n < 1000000; ++n) {
         fs::path cand = file;
         cand += ".damaged-" + std::to_string(n);
-#ifdef RENAME_NOREPLACE
+#ifdef RENAME_NOREPLACE  // not in every C library (the browser build's has none)
         if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, cand.c_str(), RENAME_NOREPLACE) == 0)
             return true;
         if (errno == EEXIST) continue;
