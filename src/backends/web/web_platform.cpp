@@ -24,6 +24,10 @@ namespace {
 EM_ASYNC_JS(void, stardoor_fetch_file, (const char* path, double texture_scale), {
     await Module.stardoorFetch(UTF8ToString(path), texture_scale);
 });
+
+EM_JS(void, stardoor_stored, (const char* path), {
+    Module.stardoorStored(UTF8ToString(path));
+});
 // clang-format on
 
 }  // namespace
@@ -69,6 +73,10 @@ void WebPlatform::make_local(const std::filesystem::path& path) const {
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0) return;
     stardoor_fetch_file(path.c_str(), texture_scale());
+}
+
+void WebPlatform::stored(const std::filesystem::path& file) {
+    stardoor_stored(file.c_str());
 }
 
 void WebPlatform::open_url(const std::string& url) {

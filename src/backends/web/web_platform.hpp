@@ -47,6 +47,8 @@ class WebPlatform : public engine::Platform {
     SDL_Renderer* renderer() override { return renderer_; }
     double texture_scale() const override { return viewport_.texture_scale(); }
     void make_local(const std::filesystem::path& path) const override;
+    // Copied to the page's storage (localStorage), or its key removed where the file went.
+    void stored(const std::filesystem::path& file) override;
 
     // Makes the session and draws its first picture (the title).
     void start(const engine::SessionFactory& factory);
