@@ -36,7 +36,10 @@ std::variant<Options, UsageError> parse_command_line(const std::vector<std::stri
             o.settings.store_host = value();
         else if (a == "--developer-id")
             o.settings.developer_id = value();
-        else if (a == "--help" || a == "-h") {
+        else if (a == "--script-words") {
+            o.script_words = true;
+            return o;
+        } else if (a == "--help" || a == "-h") {
             o.help = true;
             return o;
         } else {
@@ -62,6 +65,7 @@ const char* usage_text() {
     return "usage: stardoor [--fullscreen] [--gpu] [--store-dir DIR] [--data-dir DIR]\n"
            "                [--store-host HOST] [--developer-id ID]\n"
            "       stardoor --headless --script FILE [--store-dir DIR] [--cpu ARM|x86_64]\n"
+           "       stardoor --script-words\n"
            "\n"
            "  --fullscreen      play in full screen\n"
            "  --gpu             draw with an accelerated renderer instead of the software one\n"
@@ -71,7 +75,8 @@ const char* usage_text() {
            "  --developer-id ID maker's id on that page (or STARDOOR_DEVELOPER_ID)\n"
            "  --headless        no window: a virtual clock, for play scripts\n"
            "  --script FILE     run a play script (with --headless)\n"
-           "  --cpu FAMILY      processor family the platform reports (headless)";
+           "  --cpu FAMILY      processor family the platform reports (headless)\n"
+           "  --script-words    print every word a play script can use, with its arguments";
 }
 
 }  // namespace stardoor

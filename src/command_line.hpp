@@ -12,6 +12,7 @@ namespace stardoor {
 
 struct Options {
     bool help = false;
+    bool script_words = false;  // print the play-script words and end
     bool headless = false;
     bool fullscreen = false;
     bool gpu = false;

@@ -9,7 +9,9 @@
 #include "backends/headless/script_runner.hpp"
 #include "backends/sdl/sdl_platform.hpp"
 #include "command_line.hpp"
+#include "engine/app/script_words.hpp"
 #include "game/game_session.hpp"
+#include "game/probe/script_probe.hpp"
 
 namespace fs = std::filesystem;
 
@@ -60,6 +62,11 @@ int main(int argc, char** argv) {
     stardoor::Options o = std::get<stardoor::Options>(parsed);
     if (o.help) {
         std::puts(stardoor::usage_text());
+        return 0;
+    }
+    if (o.script_words) {
+        const engine::ScriptWords words({&engine::engine_words(), &game::script_words()});
+        std::fputs(words.reference().c_str(), stdout);
         return 0;
     }
     if (o.data_dir.empty()) o.data_dir = default_data_dir();
