@@ -234,6 +234,11 @@ TEST(Options, EachOptionLandsInItsFieldAndTheEnvironmentGivesWay) {
     EXPECT_FALSE(p.headless || p.fullscreen || p.gpu || p.help);
     EXPECT_TRUE(p.store_dir.empty() && p.data_dir.empty() && p.cpu.empty());
     EXPECT_EQ(p.settings.developer_id, "from-env");
+
+    // Answered at once, whatever follows.
+    const auto words = stardoor::parse_command_line({"--script-words", "--no-such"}, env);
+    ASSERT_TRUE(std::holds_alternative<stardoor::Options>(words));
+    EXPECT_TRUE(std::get<stardoor::Options>(words).script_words);
 }
 
 TEST(Options, ALineThatCannotBeRunIsAUsageError) {
