@@ -134,7 +134,9 @@ TEST(Visits, WhatOutlivesAVisitNeverActsOnALaterOne) {
 // ---- Late completions in the game ---------------------------------------------------------------
 
 struct Game : test_support::HeadlessGame {
-    Game() : HeadlessGame(test_support::temp_store("visits")) { root.initialise_new_game_objects(); }
+    Game() : HeadlessGame(test_support::temp_store("visits")) {
+        root.initialise_new_game_objects();
+    }
     engine::DisplayObject& find(const std::string& name) { return root.screen().find(name); }
     void tap_at(double x, double y) {
         app.frame(1.0 / 15);

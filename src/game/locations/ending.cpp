@@ -12,15 +12,16 @@ Ending::Ending(GameRoot& root) : Part(root) {
     // The roll belongs to its visit: leaving the screen ends it, so a later visit's strip keeps
     // still through its own white fade.
     root_.registry().visit<Visit>(
-        "end", [this](const VisitPtr& v) { initialise_end(v); }, [this](Visit& v) { stop_roll(v); });
+        "end", [this](const VisitPtr& v) { initialise_end(v); },
+        [this](Visit& v) { stop_roll(v); });
 }
 
 void Ending::initialise_end(const VisitPtr& v) {
     auto white = root_.screen().find("whiteScreen").shared_from_this();
     white->set_visible(true);
-    v->endAppearTween = engine::tween(
-        white, 5, {{Prop::Alpha, 0, 1.0}}, engine::Ease::Linear,
-        root_.registry().in_visit(v, [this](const VisitPtr& v) { show_credits(v); }));
+    v->endAppearTween =
+        engine::tween(white, 5, {{Prop::Alpha, 0, 1.0}}, engine::Ease::Linear,
+                      root_.registry().in_visit(v, [this](const VisitPtr& v) { show_credits(v); }));
     root_.app().tweens().run(v->endAppearTween);
 }
 

@@ -9,26 +9,28 @@ namespace game {
 
 namespace {
 
+using Doors = Scene06::Visit;
+
 // A door stands open when its conditions hold; door 1 needs the keyhole of "puzzle05" and the
 // copper key in it.
 struct DoorRow {
     std::string_view door;
-    engine::ActionPtr Scene06::Visit::*tween;
+    engine::ActionPtr Doors::*tween;
     Conds open;
 };
 
 }  // namespace
 
 Scene06::Scene06(GameRoot& root) : Part(root) {
-    root_.registry().visit<Visit>("scene06",
-                                  [this](const std::shared_ptr<Visit>& v) { initialise_scene06(*v); });
+    root_.registry().visit<Visit>(
+        "scene06", [this](const std::shared_ptr<Visit>& v) { initialise_scene06(*v); });
 }
 
 void Scene06::initialise_scene06(Visit& v) {
     static const std::array<DoorRow, 3> kDoors{{
-        {"s06_Door1", &Scene06::Visit::s06_D1, {puzzle_is("p05", "solved"), item_is("copperkey", "used")}},
-        {"s06_Door2", &Scene06::Visit::s06_D2, {puzzle_is("p06", "solved")}},
-        {"s06_Door3", &Scene06::Visit::s06_D3, {puzzle_is("p07", "solved")}},
+        {"s06_Door1", &Doors::s06_D1, {puzzle_is("p05", "solved"), item_is("copperkey", "used")}},
+        {"s06_Door2", &Doors::s06_D2, {puzzle_is("p06", "solved")}},
+        {"s06_Door3", &Doors::s06_D3, {puzzle_is("p07", "solved")}},
     }};
     auto& s = root_.screen();
     // Built afresh for this visit's doors: each starts where the art places it, so an open door

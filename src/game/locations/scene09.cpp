@@ -17,10 +17,10 @@ Scene09::Scene09(GameRoot& root) : Part(root) {
 void Scene09::initialise_scene09(Visit& v) {
     using engine::Prop;
     v.s09_moveBoatTween = engine::tween(root_.screen().find("s09_MoveBoat").shared_from_this(), 4,
-                                      {{Prop::X, 0, 200.0},
-                                       {Prop::Y, 200, 400.0},
-                                       {Prop::ScaleX, 1, 1.5},
-                                       {Prop::ScaleY, 1, 1.5}});
+                                        {{Prop::X, 0, 200.0},
+                                         {Prop::Y, 200, 400.0},
+                                         {Prop::ScaleX, 1, 1.5},
+                                         {Prop::ScaleY, 1, 1.5}});
 }
 
 void Scene09::s09_boat_departure(Visit& v) {

@@ -103,7 +103,8 @@ void Puzzle11::check_p11_success(const VisitPtr& visit) {
     using engine::Prop;
     for (int i : kMiddle) {
         root_.app().tweens().run(engine::tween(v.p11_tileRandomArray[static_cast<std::size_t>(i)],
-                                               1, {{Prop::ScaleX, 0, 1.0}, {Prop::ScaleY, 0, 1.0}}));
+                                               1,
+                                               {{Prop::ScaleX, 0, 1.0}, {Prop::ScaleY, 0, 1.0}}));
     }
     root_.set_item_state("frog", "access");
     root_.arm_pickup(root_.screen().find("p11_Frog"));

@@ -78,11 +78,11 @@ void Puzzle06::p06_RandomTiles(const VisitPtr& v) {
 
 void Puzzle06::p06_addListeners(const VisitPtr& v) {
     for (int i = 0; i < kTiles; ++i)
-        v->tiles[i]->attach(this, "p06_select_tile_to_move",
-                            root_.registry().in_visit(v, [this, i](const VisitPtr& v,
-                                                                   const engine::Tap&) {
-                                p06_select_tile_to_move(v, i);
-                            }));
+        v->tiles[i]->attach(
+            this, "p06_select_tile_to_move",
+            root_.registry().in_visit(v, [this, i](const VisitPtr& v, const engine::Tap&) {
+                p06_select_tile_to_move(v, i);
+            }));
     v->p06_Tile1.reset();
     v->p06_Tile2.reset();
 }

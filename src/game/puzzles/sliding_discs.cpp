@@ -64,33 +64,30 @@ void Puzzle13::p13_action(const VisitPtr& visit, const engine::Tap& tap) {
     const double y = disc->y();
     if (y == kBottomStop) v.p13_direction = -1;
     if (y == kTopStop) v.p13_direction = 1;
-    // The slide finishes, and is tested, even if the player has left meanwhile; a new game or
-    // the main menu drops it.
-    v.p13_Dtween = engine::tween(
-        disc, 0.5, {{engine::Prop::Y, y + v.p13_offset * v.p13_direction}}, engine::Ease::CubicOut,
-        root_.in_this_game([this, discs = v.p13_pos_array, w = std::weak_ptr<Visit>(visit)] {
-            check_p13_success(discs, w);
-        }));
+    // The slide finishes, and is tested, even if the player has left meanwhile: on this visit's
+    // discs, which it keeps until then. A new game or the main menu drops it.
+    v.p13_Dtween = engine::tween(disc, 0.5, {{engine::Prop::Y, y + v.p13_offset * v.p13_direction}},
+                                 engine::Ease::CubicOut,
+                                 root_.in_this_game([this, visit] { check_p13_success(visit); }));
     root_.app().tweens().run(v.p13_Dtween);
 }
 
-void Puzzle13::check_p13_success(const Targets& discs, const std::weak_ptr<Visit>& visit) {
-    int correct = 0;
-    for (const auto& [disc, target] : discs)
-        if (disc->y() == target) ++correct;
-    auto v = visit.lock();
-    if (v && !root_.registry().shown(v.get())) v.reset();
-    if (v) v->p13_correctCount = correct;
-    if (correct != 6) {
-        if (v) p13_addListeners(v);
+void Puzzle13::check_p13_success(const VisitPtr& visit) {
+    Visit& v = *visit;
+    const bool here = root_.registry().shown(visit.get());
+    v.p13_correctCount = 0;
+    for (const auto& [disc, target] : v.p13_pos_array)
+        if (disc->y() == target) ++v.p13_correctCount;
+    if (v.p13_correctCount != 6) {
+        if (here) p13_addListeners(visit);
         return;
     }
     root_.set_puzzle_state("p13", "solved");
     root_.play_magic();
     root_.set_item_state("starkey", "access");
     // Solved after the player left: the key waits for the next entry.
-    if (v) {
-        p13_reveal_key(*v);
+    if (here) {
+        p13_reveal_key(v);
         root_.arm_pickup(root_.screen().find("p13_StarKey"));
     }
     root_.save_game();

@@ -37,9 +37,9 @@ class Puzzle13 : public Part {
 
   private:
     void setup(const VisitPtr& v);
-    // Runs when a slide ends, on the discs it was judged with; `visit` is reached only while it
-    // is still the one shown.
-    void check_p13_success(const Targets& discs, const std::weak_ptr<Visit>& visit);
+    // Runs when a slide ends, on the visit that started it; it arms or uncovers only while that
+    // visit is the one shown.
+    void check_p13_success(const VisitPtr& visit);
 };
 
 }  // namespace game

@@ -83,11 +83,11 @@ void Puzzle05::p05_RandomTiles(const VisitPtr& v) {
     for (int i = 0; i < 24; ++i) {
         const int t = b.p05_tileRandomArray[i];
         b.tiles[t]->set_pos(p05_tilePosArray[i].x, p05_tilePosArray[i].y);
-        b.tiles[t]->attach(this, "p05_select_tile_to_move",
-                           root_.registry().in_visit(
-                               v, [this, t](const VisitPtr& v, const engine::Tap&) {
-                                   p05_select_tile_to_move(v, t);
-                               }));
+        b.tiles[t]->attach(
+            this, "p05_select_tile_to_move",
+            root_.registry().in_visit(v, [this, t](const VisitPtr& v, const engine::Tap&) {
+                p05_select_tile_to_move(v, t);
+            }));
     }
 }
 

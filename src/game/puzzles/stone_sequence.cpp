@@ -52,8 +52,8 @@ void Puzzle01::frog_frame_actions(const VisitPtr& v, engine::Clip& frog) {
     frog.set_frame_action(
         2, r.in_visit(v, [](const VisitPtr& v) { v->p01_block_screen->set_visible(true); }));
     frog.set_frame_action(kHintFrame, r.in_visit(v, [this](const VisitPtr&) {
-                              root_.show_dialogue_panel("p01_hint");
-                          }));
+        root_.show_dialogue_panel("p01_hint");
+    }));
 }
 
 void Puzzle01::initialise_puzzle01(const VisitPtr& v) {

@@ -72,8 +72,9 @@ void Puzzle04::p04_addListeners(const VisitPtr& v) {
         root_.screen()
             .find(kWeights[n - 1].area)
             .attach(this, "p04_action",
-                    root_.registry().in_visit(
-                        v, [this, n](const VisitPtr& v, const engine::Tap&) { p04_action(*v, n); }));
+                    root_.registry().in_visit(v, [this, n](const VisitPtr& v, const engine::Tap&) {
+                        p04_action(*v, n);
+                    }));
 }
 
 void Puzzle04::p04_removeListeners() {
