@@ -65,11 +65,13 @@ void Puzzle13::p13_action(const VisitPtr& visit, const engine::Tap& tap) {
     if (y == kBottomStop) v.p13_direction = -1;
     if (y == kTopStop) v.p13_direction = 1;
     // The slide finishes, and is tested, even if the player has left meanwhile: on this visit's
-    // discs, which it keeps until then. A new game or the main menu drops it.
+    // discs, which the test keeps until then. A new game or the main menu drops it. The test
+    // follows the slide rather than living in it, so the visit never holds what holds it.
     v.p13_Dtween = engine::tween(disc, 0.5, {{engine::Prop::Y, y + v.p13_offset * v.p13_direction}},
-                                 engine::Ease::CubicOut,
-                                 root_.in_this_game([this, visit] { check_p13_success(visit); }));
-    root_.app().tweens().run(v.p13_Dtween);
+                                 engine::Ease::CubicOut);
+    root_.app().tweens().run(engine::sequence(
+        {v.p13_Dtween,
+         engine::call(root_.in_this_game([this, visit] { check_p13_success(visit); }))}));
 }
 
 void Puzzle13::check_p13_success(const VisitPtr& visit) {
