@@ -36,7 +36,7 @@ KEYHOLE = (114, 420)
 GEMS = [(60 + i * 36, 362) for i in range(4)]
 
 O = "#2a1a0e"
-for gid, a, b in (("sA", "#9a8866", "#6a5a44"), ("sB", "#8c7a5b", "#5c4e3c"), ("sC", "#a8936c", "#74634a")):
+for gid, a, b in (("sA", "#a88e66", "#6e5840"), ("sB", "#967c58", "#5e4a36"), ("sC", "#b09670", "#7a6448")):
     doc.lg(gid, 0, 0, 1, 1, [(0, a), (1, b)], units="bbox")
 doc.lg("gold", 0, 0, 1, 1, [(0, "#fff0c0"), (0.35, "#f2b441"), (0.75, "#b07a22"), (1, "#6b4420")], units="bbox")
 doc.lg("goldV", 0, 0, 1, 0, [(0, "#ffe7a8"), (0.35, "#f2b441"), (1, "#7a4e18")], units="bbox")
@@ -58,7 +58,8 @@ doc.lg("recess", 0, 0, 1, 1, [(0, "#241c15"), (1, "#5a4d3c")], units="bbox")
 doc.rg("gemLit", 0.4, 0.35, 0.7, [(0, "#ffffff"), (0.35, "#ffe7a8"), (0.75, "#f2b441"), (1, "#c07a1a")], units="bbox")
 doc.rg("gemDull", 0.4, 0.35, 0.7, [(0, "#8a6a3a"), (0.6, "#4a3620"), (1, "#2a1a0e")], units="bbox")
 doc.rg("gemGlow", 0.5, 0.5, 0.5, [(0, "#fffbe8", 0.95), (0.35, "#ffd98a", 0.55), (1, "#f2b441", 0)], units="bbox")
-doc.rg("lionHalo", 0.5, 0.5, 0.5, [(0, "#fff1c8", 0.55), (0.5, "#ffd98a", 0.18), (1, "#ffd98a", 0)], units="bbox")
+# a ring of light round the mane, clear over the face
+doc.rg("lionHalo", 0.5, 0.5, 0.5, [(0, "#fff1c8", 0), (0.62, "#fff1c8", 0), (0.8, "#ffd98a", 0.6), (1, "#ffd98a", 0)], units="bbox")
 doc.rg("nicheGlow", 0.5, 0.45, 0.6, [(0, "#fffbe8", 0.9), (0.3, "#ffd98a", 0.55), (1, "#f2b441", 0)], units="bbox")
 doc.lg("parch", 0, 0, 0, 1, [(0, "#fbf0d0"), (0.6, "#f0dcaa"), (1, "#d8bf84")], units="bbox")
 doc.lg("shaft", 0, 0, 1, 1, [(0, "#fff6d8", 0.22), (1, "#fff6d8", 0)], units="bbox")
@@ -115,6 +116,9 @@ def leafdoor(name, x0, side):
         s += '<rect x="18" y="%s" width="124" height="%s" rx="3" fill="url(#doorPanel)" stroke-width="2.5"/>' % (y, h)
         s += '<path d="M20 %sH140M20 %sV%s" fill="none" stroke="#2a1a0e" stroke-opacity="0.45" stroke-width="3"/>' % (y + 3, y + 3, y + h - 2)
         s += '<path d="M20 %sH140V%s" fill="none" stroke="#ffe7a8" stroke-opacity="0.5" stroke-width="2"/>' % (y + h - 2, y + 4)
+        # a groove cut round the panel, lit on its lower right edge
+        s += '<rect x="28" y="%s" width="104" height="%s" rx="2" fill="none" stroke="#4a2e10" stroke-opacity="0.7" stroke-width="2"/>' % (y + 10, h - 20)
+        s += '<path d="M30 %sH131V%s" fill="none" stroke="#ffe7a8" stroke-opacity="0.35" stroke-width="1.2"/>' % (y + h - 9, y + 11)
     s += '<path d="%s" fill="url(#gold)" stroke-width="2"/>' % star_path(80, 82, 32, 13)
     s += '<path d="%s" fill="none" stroke="#fff6d8" stroke-opacity="0.6" stroke-width="1.5"/>' % star_path(80, 82, 24, 9)
     # the two halves of a sun meet at the seam
@@ -143,6 +147,8 @@ W.append('<path d="%s" fill="#4a4238" fill-rule="evenodd"/>' % HOLE)
 wall = blocks(rng, 0, 0, 800, 444, 40, 70, 130, ["url(#sA)", "url(#sB)", "url(#sC)"], stroke=O, hi="#fff0c8", hi_op=0.3, sh_op=0.4)
 doc.d('<clipPath id="wallClip"><path d="%s" clip-rule="evenodd"/></clipPath>' % HOLE)
 W.append('<g clip-path="url(#wallClip)">%s</g>' % wall)
+doc.lg("damp", 0, 0, 0, 1, [(0, "#1d140c", 0), (1, "#1d140c", 0.35)], units="bbox")
+W.append('<path d="M0 360H800V444H0Z" fill="url(#damp)"/>')
 W.append(cracks(rng, 20, 400, 200, 440, 3, O, 0.35))
 W.append(cracks(rng, 600, 20, 780, 130, 3, O, 0.35))
 # the reveal of the doorway: the lintel and the left jamb throw their shadow inside
@@ -218,17 +224,20 @@ W.append('<path d="M%s %sH%s" stroke="#fff6d8" stroke-opacity="0.7" stroke-width
 W.append('<rect x="%s" y="%s" width="%s" height="%s" rx="4" fill="url(#tablet)" stroke="%s" stroke-width="2"/>'
          % (x0 + 10, y0 + 10, x1 - x0 - 20, y1 - y0 - 20, O))
 W.append('<path d="M%s %sV%s" stroke="#8c7a5b" stroke-opacity="0.5" stroke-width="1.5" stroke-dasharray="3 4"/>' % ((x0 + x1) / 2.0, y0 + 18, POS[4][1] + 22))
-for (x, y) in POS:
+for (_, text), (x, y) in zip(SYMS, POS):
     W.append('<rect x="%s" y="%s" width="%s" height="%s" rx="3" fill="#2a221a" stroke="%s" stroke-width="2"/>'
              % (x - TILE_W / 2 - 2, y - TILE_H / 2 - 2, TILE_W + 4, TILE_H + 4, O))
     W.append('<path d="M%s %sV%sH%s" fill="none" stroke="#000000" stroke-opacity="0.6" stroke-width="4"/>'
              % (x - TILE_W / 2 + 1, y + TILE_H / 2 - 1, y - TILE_H / 2 + 1, x + TILE_W / 2 - 1))
+    # the socket's back bears its numeral too, so a sunk tile still says what it was
+    W.append('<text x="%s" y="%s" font-family="EB Garamond" font-weight="bold" font-size="22" text-anchor="middle" '
+             'fill="#5a4d3c" fill-opacity="0.8">%s</text>' % (x + 1, y + 9, text))
 # the plaque: a number spelt tile by tile, as the lion wants it
 py = 412
 W.append('<rect x="%s" y="%s" width="%s" height="40" rx="3" fill="url(#parch)" stroke="#7a4e18" stroke-width="2"/>' % (x0 + 16, py - 20, x1 - x0 - 32))
-W.append('<text x="%s" y="%s" font-family="EB Garamond" font-weight="bold" font-size="20" fill="#3a2410">44 =</text>' % (x0 + 22, py + 7))
+W.append('<text x="%s" y="%s" font-family="EB Garamond" font-weight="bold" font-size="28" fill="#3a2410">44 =</text>' % (x0 + 21, py + 7))
 for i, t in enumerate(("X", "L", "IV")):
-    W.append(tile(x0 + 86 + i * 28, py, t, 26, 32, 18))
+    W.append(tile(x0 + 88 + i * 28, py, t, 26, 32, 18))
 # floor of stone flags in perspective
 W.append('<rect x="0" y="444" width="800" height="96" fill="url(#floorG)"/>')
 VP = (400, 200)
@@ -251,6 +260,7 @@ W.append('<g stroke="%s" stroke-width="1.8">%s</g>' % (O, "".join(quads)))
 # the passage's light spills over the floor
 doc.rg("floorGlow", 400, 466, 250, [(0, "#fff1c8", 0.5), (1, "#fff1c8", 0)], transform="translate(400 466) scale(1 0.3) translate(-400 -466)")
 W.append('<ellipse cx="400" cy="466" rx="250" ry="75" fill="url(#floorGlow)"/>')
+W.append('<path d="M242 444H252L330 540H290ZM598 444H608L700 540H656ZM198 444H212L262 540H236Z" fill="#1d140c" fill-opacity="0.28"/>')
 W.append('<path d="M0 444H800" stroke="%s" stroke-width="2.5"/>' % O)
 W.append('<path d="M0 447H800" stroke="#1d140c" stroke-opacity="0.4" stroke-width="4"/>')
 W.append('</g>')
@@ -342,7 +352,9 @@ def lion():
     for k in range(5):
         s += '<g data-frame="%d">' % (k + 1)
         if k:
-            s += '<ellipse cx="0" cy="6" rx="84" ry="96" fill="url(#lionHalo)" fill-opacity="%.2f"/>' % (0.2 + 0.16 * k)
+            s += '<ellipse cx="0" cy="6" rx="88" ry="100" fill="url(#lionHalo)" fill-opacity="%.2f"/>' % (0.25 + 0.18 * k)
+            for ex in (-16, 16):
+                s += '<circle cx="%s" cy="-10" r="9" fill="url(#gemGlow)" fill-opacity="%.2f"/>' % (ex, 0.15 + 0.2 * k)
         for i, (gx, gy) in enumerate(GEMS):
             gx, gy = gx - lx, gy - ly
             s += '<circle cx="%s" cy="%s" r="13" fill="#120c07" stroke="%s" stroke-width="1.6"/>' % (gx, gy, O)
