@@ -49,7 +49,7 @@ for gid, a, b in (("fA", "#a8936c", "#6a5a44"), ("fB", "#8c7a5b", "#4a4238")):
 doc.lg("tablet", 0, 0, 1, 1, [(0, "#4a4238"), (1, "#241c15")], units="bbox")
 doc.lg("pillar", 0, 0, 1, 0, [(0, "#e8d3a8"), (0.3, "#b8a27a"), (1, "#5a4d3c")], units="bbox")
 doc.lg("nearPillar", 0, 0, 1, 0, [(0, "#5a4d3c"), (0.4, "#3a3026"), (1, "#1d140c")], units="bbox")
-doc.lg("darkTop", 0, 0, 0, 170, [(0, "#1d140c", 0.75), (1, "#1d140c", 0)])
+doc.lg("darkTop", 0, 0, 0, 170, [(0, "#1d140c", 0.65), (1, "#1d140c", 0)])
 doc.rg("vign", 380, 260, 560, [(0, "#1d140c", 0), (0.55, "#1d140c", 0.1), (1, "#1d140c", 0.72)])
 doc.lg("mane", 0, 0, 1, 1, [(0, "#f8d488"), (0.5, "#c08a34"), (1, "#6b4420")], units="bbox")
 doc.lg("maneIn", 0, 0, 1, 1, [(0, "#ffe7a8"), (0.55, "#d49a36"), (1, "#8a5a1e")], units="bbox")
@@ -65,7 +65,7 @@ doc.lg("parch", 0, 0, 0, 1, [(0, "#fbf0d0"), (0.6, "#f0dcaa"), (1, "#d8bf84")], 
 doc.lg("shaft", 0, 0, 1, 1, [(0, "#fff6d8", 0.22), (1, "#fff6d8", 0)], units="bbox")
 doc.lg("tile", 0, 0, 1, 1, [(0, "#fff0c0"), (0.4, "#f2b441"), (1, "#8a5a1e")], units="bbox")
 doc.lg("tileFace", 0, 0, 0, 1, [(0, "#f6cc70"), (1, "#c89236")], units="bbox")
-doc.lg("grime", 0, 0, 0, 1, [(0, "#6e604a"), (0.6, "#57483a"), (1, "#3e3226")], units="bbox")
+doc.lg("grime", 0, 0, 0, 1, [(0, "#76644a"), (0.6, "#5c4a36"), (1, "#42331f")], units="bbox")
 flame_defs(doc)
 
 
@@ -153,6 +153,12 @@ W.append(cracks(rng, 20, 400, 200, 440, 3, O, 0.35))
 W.append(cracks(rng, 600, 20, 780, 130, 3, O, 0.35))
 # the reveal of the doorway: the lintel and the left jamb throw their shadow inside
 W.append('<path d="M240 120H560V138L540 132H256L240 442Z" fill="#1d140c" fill-opacity="0.45"/>')
+# the ceiling's beam ends over the frieze, each throwing its shadow to the right
+for x in range(40, 800, 120):
+    W.append('<path d="M%s 16H%sL%s 40H%sZ" fill="#1d140c" fill-opacity="0.4"/>' % (x + 26, x + 38, x + 44, x + 30))
+    W.append('<path d="M%s 0H%sV34H%sZ" fill="url(#sB)" stroke="%s" stroke-width="2"/>' % (x, x + 28, x, O))
+    W.append('<path d="M%s 30H%sV38H%sZ" fill="url(#gold)" stroke="%s" stroke-width="1.5"/>' % (x - 2, x + 30, x - 2, O))
+    W.append('<path d="M%s 2V30" stroke="#fff0c8" stroke-opacity="0.35" stroke-width="2"/>' % (x + 3))
 # golden frieze band under the ceiling
 W.append('<rect x="0" y="40" width="800" height="22" fill="url(#gold)" stroke="%s" stroke-width="2"/>' % O)
 W.append('<path d="M0 64H800" stroke="#1d140c" stroke-opacity="0.45" stroke-width="5"/>')
@@ -260,6 +266,9 @@ W.append('<g stroke="%s" stroke-width="1.8">%s</g>' % (O, "".join(quads)))
 # the passage's light spills over the floor
 doc.rg("floorGlow", 400, 466, 250, [(0, "#fff1c8", 0.5), (1, "#fff1c8", 0)], transform="translate(400 466) scale(1 0.3) translate(-400 -466)")
 W.append('<ellipse cx="400" cy="466" rx="250" ry="75" fill="url(#floorGlow)"/>')
+# the gold of the doors glints in the polished floor
+doc.lg("sheen", 0, 0, 0, 1, [(0, "#f2b441", 0.3), (1, "#f2b441", 0)], units="bbox")
+W.append('<path d="M240 446H560L600 500H200Z" fill="url(#sheen)"/>')
 W.append('<path d="M242 444H252L330 540H290ZM598 444H608L700 540H656ZM198 444H212L262 540H236Z" fill="#1d140c" fill-opacity="0.28"/>')
 W.append('<path d="M0 444H800" stroke="%s" stroke-width="2.5"/>' % O)
 W.append('<path d="M0 447H800" stroke="#1d140c" stroke-opacity="0.4" stroke-width="4"/>')
@@ -495,7 +504,6 @@ L.append('<path d="M0 0H24V540H0Z" fill="url(#nearPillar)" stroke="%s" stroke-wi
 L.append('<path d="M21 0V540" stroke="#f2b441" stroke-opacity="0.55" stroke-width="2"/>')
 L.append('<path d="M778 0H800V540H778Z" fill="url(#nearPillar)" stroke="%s" stroke-width="2"/>' % O)
 L.append('<path d="M780 0V540" stroke="#f2b441" stroke-opacity="0.35" stroke-width="2"/>')
-L.append('<path d="M0 0H800V18H0Z" fill="#1d140c" fill-opacity="0.85"/>')
 doc.lg("nearFloor", 0, 500, 0, 540, [(0, "#1d140c", 0), (1, "#1d140c", 0.6)])
 L.append('<rect x="0" y="500" width="800" height="40" fill="url(#nearFloor)"/>')
 L.append('</g>')
