@@ -184,6 +184,10 @@ W.append('<path d="M%s %sH%s" stroke="#fff6d8" stroke-opacity="0.7" stroke-width
 W.append('<rect x="%s" y="%s" width="%s" height="%s" fill="url(#recess)" stroke="%s" stroke-width="2"/>' % (px0, py0, px1 - px0, py1 - py0, O))
 W.append('<path d="M%s %sH%sV%s" fill="none" stroke="#000000" stroke-opacity="0.5" stroke-width="6"/>' % (px0 + 3, py1 - 3, px0 + 3, py0 + 3))
 W.append('<ellipse cx="%s" cy="%s" rx="70" ry="90" fill="url(#nicheGlow)"/>' % (LION[0], LION[1] + 4))
+W.append('<g stroke="#fff6d8" stroke-opacity="0.55" stroke-width="2" stroke-linecap="round">%s</g>' % "".join(
+    '<path d="M%s %sL%s %s"/>' % (f(LION[0] + 50 * math.cos(math.radians(a))), f(LION[1] + 6 + 50 * math.sin(math.radians(a))),
+                               f(LION[0] + 66 * math.cos(math.radians(a))), f(LION[1] + 6 + 66 * math.sin(math.radians(a))))
+    for a in range(-90, 270, 24)))
 W.append('<path d="%s" fill="url(#gold)" stroke="%s" stroke-width="2.5"/>' % (star_path(LION[0], LION[1] + 6, 44, 18), O))
 W.append('<path d="%s" fill="none" stroke="#fff6d8" stroke-opacity="0.8" stroke-width="1.5"/>' % star_path(LION[0], LION[1] + 6, 32, 13))
 for (gx, gy) in GEMS:
