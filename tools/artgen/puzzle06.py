@@ -20,7 +20,7 @@ from puzzle_kit import (hotspot_rect, INK, INK2, Doc, bar_strip, blob, f, leaf_d
                         smooth_open, stone_blocks, torch_flame, vignette)
 
 X0, Y0, X1, Y1 = 75, 0, 675, 500
-LIP = 14            # the frame's top lip lies over the top row; the painted border starts below it
+LIP = 12            # the frame's top rail lies over the top row, over the painted border's top band
 COLS = [125, 225, 325, 425, 525, 625]
 ROWS = [50, 150, 250, 350, 450]
 HORIZON = 318
@@ -216,10 +216,9 @@ def flowers(doc, rng, out):
     out.append("".join(fl))
 
 
-def border(doc, out, lip=0):
-    """A painted border inside the picture's edge with a corner ornament, so edge tiles show;
-    lip: how far below the top edge it starts (the big board's top rail lies over the rest)."""
-    y0 = Y0 + lip
+def border(doc, out):
+    """A painted border inside the picture's edge with a corner ornament, so edge tiles show."""
+    y0 = Y0
     out.append('<path d="%s%s" fill="#8a2f22" fill-rule="evenodd"/>' % (rect_path(X0, y0, X1 - X0, Y1 - y0, 0),
                                                                      rect_path(X0 + 12, y0 + 12, X1 - X0 - 24, Y1 - y0 - 24, 0)))
     out.append('<path d="%s" fill="none" stroke="#f2b441" stroke-width="2"/>' % rect_path(X0 + 6, y0 + 6, X1 - X0 - 12, Y1 - y0 - 12, 0))
@@ -231,7 +230,7 @@ def border(doc, out, lip=0):
     out.append("".join(orn))
 
 
-def painting(doc, lip=0):
+def painting(doc):
     rng = random.Random(616)
     out = []
     sky(doc, rng, out)
@@ -242,7 +241,7 @@ def painting(doc, lip=0):
     # varnish: a warm sheen from the upper left, darker toward the lower right
     vg = doc.lg("p06Varnish", X0, Y0, X1, Y1, [(0, "#fff6dc", 0.12), (0.5, "#fff6dc", 0), (1, "#2a1a0e", 0.25)])
     out.append('<rect x="%d" y="%d" width="%d" height="%d" fill="%s"/>' % (X0, Y0, X1 - X0, Y1 - Y0, vg))
-    border(doc, out, lip)
+    border(doc, out)
     doc.d('<g id="p06Art">%s</g>' % "".join(out))
     doc.d('<clipPath id="p06Cut"><rect x="-50" y="-50" width="100" height="100"/></clipPath>')
 
@@ -348,7 +347,7 @@ def foreground(doc, rng):
 def build():
     rng = random.Random(606)
     doc = Doc("Picture of the lion")
-    painting(doc, LIP)
+    painting(doc)
     backdrop(doc, rng)
     bar_strip(doc)
     tiles(doc)

@@ -49,7 +49,7 @@ doc.lg("velvet", 0, 0, 0, 1, [(0, "#3a1414"), (1, "#1a0808")], units="bbox")
 doc.lg("shaft", 0, 0, 0.3, 1, [(0, "#fff1c8", 0.38), (0.7, "#fff1c8", 0.1), (1, "#fff1c8", 0)], units="bbox")
 doc.lg("beamL", 0, 0, 1, 0, [(0, "#fff6d8", 0.55), (1, "#fff6d8", 0.3)], units="bbox")
 doc.lg("beamR", 1, 0, 0, 0, [(0, "#fff6d8", 0.55), (1, "#fff6d8", 0.3)], units="bbox")
-doc.rg("spot", 0.5, 0.5, 0.5, [(0, "#fffbe6", 0.8), (0.5, "#fff1c8", 0.35), (1, "#fff1c8", 0)], units="bbox")
+doc.rg("spot", 0.5, 0.5, 0.5, [(0, "#fffbe6", 0.45), (0.5, "#fff1c8", 0.2), (1, "#fff1c8", 0)], units="bbox")
 doc.lg("panelJade", 0, 0, 1, 1, [(0, "#3fa07a"), (0.5, "#1f6b55"), (1, "#0f3b3a")], units="bbox")
 doc.lg("tileDark", 0, 0, 1, 1, [(0, "#5a4c36"), (0.5, "#3a3024"), (1, "#1d1710")], units="bbox")
 doc.lg("darkTop", 0, 0, 0, 170, [(0, "#0b0705", 0.7), (1, "#0b0705", 0)])
@@ -192,11 +192,12 @@ def frog_bed(with_frog):
 
 # the panel's tiles: 1 shut, 2 solved with the frog in its bed, 3 solved and the frog taken
 FP = '<g id="s08_FrogPanel" transform="translate(0 0)">'
-FP += '<g data-frame="1" data-label="shut">%s</g>' % panel_tiles(False)
-FP += '<g data-frame="2" data-label="frog">%s%s</g>' % (frog_bed(True), panel_tiles(True))
-FP += '<g data-frame="3" data-label="empty">%s%s</g>' % (frog_bed(False), panel_tiles(True))
+DIM = ('<rect x="673" y="97" width="102" height="102" fill="url(#darkTop)"/>'
+       '<rect x="673" y="97" width="102" height="102" fill="url(#vign)"/>')
+FP += '<g data-frame="1" data-label="shut">%s%s</g>' % (panel_tiles(False), DIM)
+FP += '<g data-frame="2" data-label="frog">%s%s%s</g>' % (frog_bed(True), panel_tiles(True), DIM)
+FP += '<g data-frame="3" data-label="empty">%s%s%s</g>' % (frog_bed(False), panel_tiles(True), DIM)
 FP += '</g>'
-doc.add(FP)
 
 # ---------- floor of planks
 doc.add('<rect x="0" y="432" width="800" height="108" fill="url(#floorBase)"/>')
@@ -470,8 +471,27 @@ def table_drawer():
     return s
 
 
+def loose_book(name, x, c, dk, lt, em):
+    """A book its glass has let go: leaning in its niche, its gilt edge catching the light, to be
+    taken (the glass lies over it until then)."""
+    s = '<g id="%s" transform="translate(%s %s)">' % (name.replace("s08_", "s08_Loose"), x, NICHE_Y)
+    s += '<ellipse cx="2" cy="37" rx="20" ry="3.5" fill="#000" fill-opacity="0.5"/>'
+    inner = book("", 0, c, dk, lt, em)
+    inner = inner[inner.index(">") + 1:-len("</g>")]
+    s += '<g transform="translate(0 36) rotate(-7) translate(0 -36)">%s' % inner
+    s += '<path d="M14 -35V34" stroke="#ffe9a8" stroke-width="2.2"/>'
+    s += '<path d="M-17 -35H14" stroke="#fff6d8" stroke-opacity="0.9" stroke-width="1.6"/>'
+    s += '</g>'
+    s += '<path d="M15 -30l1.8 4 4 1.8 -4 1.8 -1.8 4 -1.8 -4 -4 -1.8 4 -1.8Z" fill="#fffbe6"/>'
+    s += '</g>'
+    return s
+
+
+doc.add(FP)
 for (name, glass_name, x, c, dk, lt, em) in BOOKS:
     doc.add(book(name, x, c, dk, lt, em))
+for (name, glass_name, x, c, dk, lt, em) in BOOKS:
+    doc.add(loose_book(name, x, c, dk, lt, em))
 for (name, glass_name, x, c, dk, lt, em) in BOOKS:
     doc.add(glass(glass_name, x, c, em))
 for (name, cx, cy) in MIRRORS:
