@@ -47,3 +47,12 @@ Acts press_in_order(GameRoot&) {
 }
 
 }  // namespace game
+
+namespace game {
+
+void add_turns(Acts& acts, const std::string& name, long now, long goal, long period) {
+    const long taps = ((goal - now) % period + period) % period;
+    if (taps) acts.push_back({.kind = Act::Tap, .name = name, .times = static_cast<int>(taps)});
+}
+
+}  // namespace game

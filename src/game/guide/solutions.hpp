@@ -17,3 +17,11 @@ Acts lion_answer(GameRoot& root);
 Acts press_in_order(GameRoot& root);
 
 }  // namespace game
+
+namespace game {
+
+// Taps on `name` that turn a piece standing at `now` on to `goal`, one step a tap, counting
+// round `period`; nothing when it is there already.
+void add_turns(Acts& acts, const std::string& name, long now, long goal, long period);
+
+}  // namespace game
