@@ -16,6 +16,7 @@
 
 #include "backends/headless/headless_platform.hpp"
 #include "engine/app/app.hpp"
+#include "game/guide/targets.hpp"
 #include "game/interaction/inventory_bar.hpp"
 #include "game/interaction/panels.hpp"
 #include "game/interaction/rule_tables.hpp"
@@ -50,14 +51,6 @@ struct Tally {
     std::map<std::string, int> screens;
 };
 
-// Everything on show that carries a tap handler, topmost last.
-void handled(engine::DisplayObject& o, std::vector<engine::DisplayObject*>& out) {
-    if (!o.visible() || !o.tappable()) return;
-    if (!o.handlers().empty()) out.push_back(&o);
-    std::vector<engine::DisplayObject*> kids;
-    o.collect_children(kids);
-    for (auto* k : kids) handled(*k, out);
-}
 
 class Monkey {
   public:
@@ -109,10 +102,12 @@ class Monkey {
     }
 
     void step() {
-        // The in-game menu, when open, is all there is to tap; a player opens it now and then.
+        // What a tap can reach now, as the game tells it: with the in-game menu open, only its
+        // buttons. A player opens the menu now and then.
+        const auto targets = game::describe_targets(root_);
         std::vector<engine::DisplayObject*> things;
+        for (const auto& t : targets) things.push_back(t.object);
         auto* menu = app_.stage().find_visible("ingame_menu");
-        handled(menu ? *menu : app_.stage().root(), things);
         if (!menu) std::erase_if(things, [](auto* o) { return o->name() == "hs_Menu"; });
         const double r = u();
         if (r < 0.02 && !menu) {
@@ -127,18 +122,18 @@ class Monkey {
         } else if (r < 0.3 && root_.bar().bar()->visible() &&
                    !root_.inventory_items_array->empty()) {
             std::vector<engine::DisplayObject*> spots, wanting, fitting;
-            handled(root_.screen(), spots);
             std::vector<std::string> asked;  // held items that a spot of the screen asks for
-            for (auto* o : spots)
-                if (std::any_of(
-                        o->handlers().begin(), o->handlers().end(),
-                        [](const engine::Handler& h) { return h.op == "use_inventory_item"; })) {
-                    wanting.push_back(o);
-                    for (const game::UseRow* row : game::use_rows(root_.shown_label(), o->name()))
-                        if (!row->needs.empty() &&
-                            root_.item_state(std::string(row->needs)) == "inventory")
-                            asked.emplace_back(row->needs);
-                }
+            for (const auto& t : targets) {
+                if (t.kind == game::TargetKind::Control || t.kind == game::TargetKind::Panel)
+                    continue;
+                spots.push_back(t.object);
+                if (t.kind != game::TargetKind::Spot) continue;
+                wanting.push_back(t.object);
+                for (const game::UseRow* row : game::use_rows(root_.shown_label(), t.object->name()))
+                    if (!row->needs.empty() &&
+                        root_.item_state(std::string(row->needs)) == "inventory")
+                        asked.emplace_back(row->needs);
+            }
             // Scroll to some held item, now and then to one the screen asks for, and select it.
             const std::size_t held = root_.inventory_items_array->size();
             if (!asked.empty() && u() < 0.4) {

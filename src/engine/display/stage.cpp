@@ -5,6 +5,8 @@
 #include <limits>
 #include <vector>
 
+#include "engine/display/picture.hpp"
+
 namespace engine {
 
 Stage::Stage() : root_(std::make_shared<Clip>("stage")) {}
@@ -144,24 +146,39 @@ std::vector<Target> Stage::targets() const {
     for (DisplayObject* o : handled) {
         if (!o->effectively_visible()) continue;
         const auto reaches = [&](const Point& p) { return within(hit(p.x, p.y), o); };
+        // Most targets are pictures whose middle is painted and open: that point needs no
+        // gathering of every painted pixel.
+        if (const auto* clip = dynamic_cast<const Clip*>(o); clip && clip->image()) {
+            const auto& img = *clip->image();
+            const Point mid{img.ox + img.mask_w / 2.0, img.oy + img.mask_h / 2.0};
+            const Point at = o->world_transform().apply(mid);
+            if (o->hits_own(mid.x, mid.y) && reaches(at)) {
+                out.push_back({o, at});
+                continue;
+            }
+        }
         if (const auto c = painted_centre(*o); c && reaches(*c)) {
             out.push_back({o, *c});
             continue;
         }
-        // Partly covered: the painted point nearest the centre that a tap still reaches. A
-        // bounded sample keeps a large picture cheap; a sliver smaller than the stride is missed.
+        // Partly covered: of an even sample of its painted points, the one nearest the centre
+        // that a tap still reaches. A sliver thinner than the sample's stride is missed.
         std::vector<Point> pts = on_stage_points(*o);
         if (pts.empty()) continue;
         Point c{0, 0};
         for (const auto& p : pts) c = {c.x + p.x / pts.size(), c.y + p.y / pts.size()};
-        std::sort(pts.begin(), pts.end(), [&](const Point& a, const Point& b) {
-            return std::hypot(a.x - c.x, a.y - c.y) < std::hypot(b.x - c.x, b.y - c.y);
-        });
         constexpr std::size_t kSamples = 400;
         const std::size_t stride = std::max<std::size_t>(1, pts.size() / kSamples);
-        for (std::size_t i = 0; i < pts.size(); i += stride)
-            if (reaches(pts[i])) {
-                out.push_back({o, pts[i]});
+        std::vector<Point> sample;
+        for (std::size_t i = 0; i < pts.size(); i += stride) sample.push_back(pts[i]);
+        const auto d2 = [&](const Point& p) {
+            return (p.x - c.x) * (p.x - c.x) + (p.y - c.y) * (p.y - c.y);
+        };
+        std::sort(sample.begin(), sample.end(),
+                  [&](const Point& a, const Point& b) { return d2(a) < d2(b); });
+        for (const auto& p : sample)
+            if (reaches(p)) {
+                out.push_back({o, p});
                 break;
             }
     }

@@ -25,3 +25,12 @@ namespace game {
 void add_turns(Acts& acts, const std::string& name, long now, long goal, long period);
 
 }  // namespace game
+
+namespace game {
+
+// A sliding board of `side` x `side` cells, one letter a cell ('.' the empty one): the cells
+// whose tile slides into the gap, in turn, until every cell shows `goal`'s letter ('*' takes
+// any). None when no way is found within a bounded search.
+std::vector<int> slide_to(const std::string& board, const std::string& goal, int side);
+
+}  // namespace game
