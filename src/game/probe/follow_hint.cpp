@@ -55,7 +55,12 @@ Result select(ScriptProbe& p, engine::ScriptHost& host, const std::string& item)
 
 Result follow_hint(ScriptProbe& p, engine::ScriptHost& host, const engine::ScriptArgs&) {
     GameRoot& root = p.root();
-    if (auto e = close_panels(p, host)) return e;
+    // While the screen is busy (a frog hopping, a boat leaving) a player waits for the bar.
+    for (int wait = 0; wait < 40; ++wait) {
+        if (auto e = close_panels(p, host)) return e;
+        if (find_target(describe_targets(root), "hs_Menu")) break;
+        host.advance(0.5);
+    }
     // Asked through the menu, as a player asks, until the deepest tier shows.
     const Hint deepest = hint_for(root, HintTier::Exact);
     std::string shown;
