@@ -20,6 +20,7 @@
 #include "game/interaction/panels.hpp"
 #include "game/interaction/rule_tables.hpp"
 #include "game/interaction/screen_rules.hpp"
+#include "game/shell/consistency.hpp"
 #include "game/shell/game_root.hpp"
 #include "game/shell/game_state.hpp"
 #include "game/shell/screen_flow.hpp"
@@ -266,6 +267,15 @@ json saved_game(const std::string& label, std::mt19937& rng, bool wanted) {
                 puzzles[std::string(st.a)] = {"no_access"};
             }
         }
+    }
+    // A puzzle screen is saved only once its puzzle can be reached: the item whose use opens
+    // it has been used.
+    if (const auto p = game::puzzle_of_screen(label); !p.empty() && puzzles[p][0] == "no_access") {
+        puzzles[std::string(p)] = {"access"};
+        for (const auto& r : game::kUseRows)
+            for (const auto& st : r.steps)
+                if (st.op == game::Step::SetPuzzle && st.a == p && !r.needs.empty())
+                    items[std::string(r.needs)][0] = "used";
     }
     for (const auto& row : game::kItems)
         if (items[std::string(row.id)][0] == "inventory") inv.push_back(std::string(row.id));
