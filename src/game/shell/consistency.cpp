@@ -1,5 +1,6 @@
 #include "game/shell/consistency.hpp"
 
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -88,13 +89,48 @@ bool savable_screen(std::string_view label) {
     }
 }
 
-std::string_view puzzle_of_screen(std::string_view label) {
-    const ScreenRow* s = find_screen(label);
-    constexpr std::string_view prefix = "puzzle";
-    if (!s || s->kind != ScreenKind::Puzzle || !label.starts_with(prefix)) return {};
-    const std::string id = "p" + std::string(label.substr(prefix.size()));
-    const PuzzleRow* p = find_puzzle(id);
-    return p ? p->id : std::string_view{};
+const std::vector<std::string_view>& puzzles_open_on(std::string_view label) {
+    static const auto open = [] {
+        std::map<std::string_view, std::set<std::string_view>> need;
+        std::set<std::string_view> seen;
+        // The puzzles one way in needs open: asked of by its conditions or opened by its steps.
+        auto way_in = [&](std::string_view to, std::set<std::string_view> opened) {
+            if (seen.insert(to).second) {
+                need[to] = std::move(opened);
+                return;
+            }
+            std::erase_if(need[to], [&](std::string_view p) { return !opened.count(p); });
+        };
+        auto asked = [](std::set<std::string_view>& out, const Conds& conds) {
+            for (const When& w : conds)
+                if ((w.kind == When::PuzzleIsNot && w.state == "no_access") ||
+                    (w.kind == When::PuzzleIs && w.state != "no_access"))
+                    out.insert(w.id);
+        };
+        for (const auto& r : kNavRows) {
+            std::set<std::string_view> opened;
+            asked(opened, r.leads);
+            asked(opened, r.arm);
+            way_in(r.to, std::move(opened));
+        }
+        for (const auto& r : kUseRows) {
+            std::set<std::string_view> opened;
+            asked(opened, r.arm);
+            asked(opened, r.applies);
+            for (const Step& st : r.steps) {
+                if (st.op == Step::SetPuzzle && st.b != "no_access") opened.insert(st.a);
+                if (st.op == Step::Screen) way_in(st.a, opened);
+            }
+        }
+        std::map<std::string_view, std::vector<std::string_view>> out;
+        for (const auto& s : kScreens)
+            if (s.kind == ScreenKind::Puzzle)
+                out[s.label].assign(need[s.label].begin(), need[s.label].end());
+        return out;
+    }();
+    static const std::vector<std::string_view> none;
+    const auto it = open.find(label);
+    return it == open.end() ? none : it->second;
 }
 
 std::string_view made_from(std::string_view source) {
@@ -110,8 +146,9 @@ std::optional<std::string> inconsistency(const std::string& scene, const engine:
     for (const auto& [id, v] : puzzles)
         if (!v.empty() && !puzzle_has_state(id, v.front()))
             return "the puzzle " + id + " never is " + v.front();
-    if (const auto p = puzzle_of_screen(scene); !p.empty() && word_of(puzzles, p) == "no_access")
-        return "saved on " + scene + " while " + std::string(p) + " cannot be reached";
+    for (const auto p : puzzles_open_on(scene))
+        if (word_of(puzzles, p) == "no_access")
+            return "saved on " + scene + " while " + std::string(p) + " is not open";
     std::set<std::string_view> listed;
     for (const auto& id : held) {
         if (!listed.insert(id).second) return "the item " + id + " is listed twice";
@@ -120,10 +157,11 @@ std::optional<std::string> inconsistency(const std::string& scene, const engine:
     for (const auto& [id, v] : items)
         if (!v.empty() && v.front() == "inventory" && !listed.count(id))
             return "the item " + id + " is held, not listed";
+    // Held, a made item has used up its source: the source cannot be held or lie about still.
     for (const auto& [source, made] : made_items())
-        if (word_of(items, source) == "inventory" && word_of(items, made) == "inventory")
-            return "the items " + std::string(source) + " and " + std::string(made) +
-                   " are held at once";
+        if (word_of(items, made) == "inventory" && word_of(items, source) != "used")
+            return "the item " + std::string(made) + " is held while " + std::string(source) +
+                   " is not used";
     return std::nullopt;
 }
 

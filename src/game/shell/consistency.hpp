@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/store/store.hpp"
 
@@ -18,10 +19,13 @@ bool puzzle_has_state(std::string_view puzzle, std::string_view word);
 // saves, and a close-up is saved when a pick-up panel carried onto it is closed there.
 bool savable_screen(std::string_view label);
 
-// The puzzle played on a puzzle screen ("puzzle07" plays "p07"); empty for other screens.
-std::string_view puzzle_of_screen(std::string_view label);
+// The puzzles that every way into this screen needs open or opens (a link armed while a puzzle
+// is open, a use that opens it and then shows the screen): a save there with one of them still
+// "no_access" cannot be. Empty where some way in asks for none.
+const std::vector<std::string_view>& puzzles_open_on(std::string_view label);
 
 // The item a use of `source` hands out in its place ("torch" gives "littorch"); empty if none.
+// Held, it means its source is used up.
 std::string_view made_from(std::string_view source);
 
 // Why these values cannot be read as one game, or nothing when they can. The values have the
