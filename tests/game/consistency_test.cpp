@@ -40,7 +40,8 @@ fs::path temp_dir(const std::string& what) {
 
 // A new game's tables standing on `scene`, changed item by item: held items are listed in the
 // order given.
-json store_on(const std::string& scene, const std::vector<std::pair<std::string, std::string>>& items,
+json store_on(const std::string& scene,
+              const std::vector<std::pair<std::string, std::string>>& items,
               const std::vector<std::pair<std::string, std::string>>& puzzles) {
     json it = json::object(), pz = json::object(), inv = json::array();
     for (const auto& row : game::kItems)
@@ -176,11 +177,11 @@ TEST(Consistency, ASaveOnACloseUpAsPlayMakesItIsContinued) {
         backends::ScriptRunner r(game::session_factory({}),
                                  {"x86_64", fs::path(STARDOOR_ASSETS), dir});
         r.start();
-        play(r, {"tap title_screen", "tap load_game_btn", "expect scene scene05",
-                 "tap hs_s05_Torch", "expect panels 1", "tap hs_cu_LeftPillars",
-                 "expect scene cu_LeftPillars", "tap-panel", "expect saved_scene cu_LeftPillars",
-                 "restart", "tap title_screen", "tap load_game_btn", "expect scene cu_LeftPillars",
-                 "expect inventory torch"});
+        play(r,
+             {"tap title_screen", "tap load_game_btn", "expect scene scene05", "tap hs_s05_Torch",
+              "expect panels 1", "tap hs_cu_LeftPillars", "expect scene cu_LeftPillars",
+              "tap-panel", "expect saved_scene cu_LeftPillars", "restart", "tap title_screen",
+              "tap load_game_btn", "expect scene cu_LeftPillars", "expect inventory torch"});
         EXPECT_GT(saves.saves, 0);
         EXPECT_EQ(saves.faults, std::vector<std::string>{});
     }
@@ -283,9 +284,10 @@ TEST(Consistency, TheMonkeyPlaysRandomGamesTheCheckLetsThroughAndSavesOnlySuchGa
     }
     EXPECT_GT(saves.saves, run) << "the monkey saved too little";
     EXPECT_GT(tally.picked + tally.used + tally.puzzles_moved, 0) << "the monkey only tapped";
-    std::printf("consistent monkey: %d games, %d saves checked, %d steps, %d picked up, %d used, "
-                "%d puzzle moves\n",
-                run, saves.saves, tally.steps, tally.picked, tally.used, tally.puzzles_moved);
+    std::printf(
+        "consistent monkey: %d games, %d saves checked, %d steps, %d picked up, %d used, "
+        "%d puzzle moves\n",
+        run, saves.saves, tally.steps, tally.picked, tally.used, tally.puzzles_moved);
     std::error_code ec;
     fs::remove_all(base, ec);
 }
