@@ -93,7 +93,7 @@ const std::vector<std::string_view>& puzzles_open_on(std::string_view label) {
     static const auto open = [] {
         std::map<std::string_view, std::set<std::string_view>> need;
         std::set<std::string_view> seen;
-        // The puzzles one way in needs open: asked of by its conditions or opened by its steps.
+        // The puzzles one way in needs open: asked for by its conditions or opened by its steps.
         auto way_in = [&](std::string_view to, std::set<std::string_view> opened) {
             if (seen.insert(to).second) {
                 need[to] = std::move(opened);
