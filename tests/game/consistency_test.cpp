@@ -198,14 +198,21 @@ TEST(Consistency, AStateTheCheckRefusesIsNeverWrittenAndTheLastSaveStays) {
     ASSERT_TRUE(g.tap("load_game_btn"));
     ASSERT_EQ(g.root.shown_label(), "scene01");
     const std::string last = test_support::read_file(dir / "KQRD2.json");
-    // Only a fault could do this; the game must not write it, but tell once, as for a full disk.
+    // Only a fault could do this; the game must not write it, and play goes on.
     g.root.inventory_items_array->push_back("lever");
+    ::testing::internal::CaptureStderr();
     g.root.save_game();
     g.root.save_game();
+    const std::string log = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(test_support::read_file(dir / "KQRD2.json"), last);
-    const auto& open = g.root.panels_part().open();
-    ASSERT_EQ(open.size(), 1u);
-    EXPECT_EQ(open.front().content, g.root.dialogue_array.at("cannot_save").front());
+    EXPECT_TRUE(g.root.panels_part().open().empty());
+    EXPECT_NE(log.find("lever is listed twice"), std::string::npos) << log;
+    EXPECT_EQ(log.find('\n'), log.size() - 1) << "logged once a run: " << log;
+    // Once the fault is gone, saves land again.
+    g.root.inventory_items_array->pop_back();
+    g.root.current_scene = "scene02";
+    g.root.save_game();
+    EXPECT_EQ(engine::Store::open(dir, game::kStoreName).text("save_current_scene"), "scene02");
 }
 
 // Any game the check lets continue, drawn at random: every item and puzzle at any word it can

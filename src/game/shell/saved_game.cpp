@@ -1,5 +1,6 @@
 #include "game/shell/saved_game.hpp"
 
+#include <cstdio>
 #include <string>
 
 #include "game/shell/consistency.hpp"
@@ -69,13 +70,20 @@ void SavedGame::save_game() {
     so->set("save_inventory_items_array", root_.inventory_items_array);
     so->set("save_game_objects_array", root_.game_objects_array);
     so->set("save_puzzle_array", root_.puzzle_array);
-    // A state the next start would refuse is never written: the last good save stays, as when
-    // the disk is full, so CONTINUE GAME is not lost. Play goes on with the values in memory;
-    // but the game promised to save, so the player hears once that it cannot.
-    const bool accepted = usable(*so);
-    const bool written = accepted && so->flush();
-    if (save_watch_) save_watch_(*so, accepted);
-    if (!written && !told_cannot_save_) {
+    // A state the next start would refuse is never written: the last good save stays, so
+    // CONTINUE GAME is not lost, and play goes on with the values in memory. Only a fault of the
+    // game can get here and the player can do nothing about it, so it is logged, not shown.
+    const auto refused = refusal(*so);
+    if (refused && !logged_refusal_) {
+        logged_refusal_ = true;
+        std::fprintf(stderr, "stardoor: progress not saved, it would not load again: %s\n",
+                     refused->c_str());
+    }
+    const bool written = !refused && so->flush();
+    if (save_watch_) save_watch_(*so, !refused);
+    // The disk failing is another matter: the game promised to save, so the player hears once
+    // that it cannot.
+    if (!refused && !written && !told_cannot_save_) {
         told_cannot_save_ = true;
         root_.show_dialogue_panel("cannot_save");
     }

@@ -45,6 +45,7 @@ class SavedGame {
   private:
     GameRoot& root_;
     bool told_cannot_save_ = false;
+    bool logged_refusal_ = false;
     static inline SaveWatch save_watch_;
 };
 
