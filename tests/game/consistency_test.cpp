@@ -96,8 +96,11 @@ TEST(Consistency, TheRulesOfTheCheckComeOutOfTheGamesTables) {
     // Items handed out by a use in place of the item used.
     EXPECT_EQ(game::made_from("torch"), "littorch");
     EXPECT_EQ(game::made_from("flask"), "acid");
-    for (const auto& row : game::kItems)
-        if (row.id != "torch" && row.id != "flask") EXPECT_TRUE(game::made_from(row.id).empty());
+    for (const auto& row : game::kItems) {
+        if (row.id != "torch" && row.id != "flask") {
+            EXPECT_TRUE(game::made_from(row.id).empty()) << row.id;
+        }
+    }
 
     // The quiz's steps belong to the quiz alone; every puzzle opens and is solved.
     for (const auto& row : game::kPuzzles)
