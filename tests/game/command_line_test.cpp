@@ -1,5 +1,6 @@
 // The program as a script or a shell runs it: bad numbers in play scripts, scripts that are no
 // text files, and options that name nothing are clear errors, never a crash, a hang or a pass.
+// The options themselves are read by one function, tried here without starting anything.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -14,8 +15,10 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <variant>
 #include <vector>
 
+#include "command_line.hpp"
 #include "support/files.hpp"
 
 namespace {
@@ -205,6 +208,86 @@ TEST_F(CommandLine, OptionsThatNameNoFolderAreUsageErrors) {
         EXPECT_EQ(r.status, c.status) << r.output;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
     }
+}
+
+TEST(Options, EachOptionLandsInItsFieldAndTheEnvironmentGivesWay) {
+    game::GameSettings env;
+    env.store_host = "env.example";
+    env.developer_id = "from-env";
+    const auto parsed = stardoor::parse_command_line(
+        {"--headless", "--script", "a.play", "--store-dir", "s", "--data-dir", "d", "--cpu", "ARM",
+         "--developer-id", "me", "--fullscreen", "--gpu"},
+        env);
+    ASSERT_TRUE(std::holds_alternative<stardoor::Options>(parsed));
+    const auto& o = std::get<stardoor::Options>(parsed);
+    EXPECT_TRUE(o.headless && o.fullscreen && o.gpu && !o.help);
+    EXPECT_EQ(o.script, "a.play");
+    EXPECT_EQ(o.store_dir, "s");
+    EXPECT_EQ(o.data_dir, "d");
+    EXPECT_EQ(o.cpu, "ARM");
+    EXPECT_EQ(o.settings.store_host, "env.example");
+    EXPECT_EQ(o.settings.developer_id, "me");
+
+    const auto plain = stardoor::parse_command_line({}, env);
+    ASSERT_TRUE(std::holds_alternative<stardoor::Options>(plain));
+    const auto& p = std::get<stardoor::Options>(plain);
+    EXPECT_FALSE(p.headless || p.fullscreen || p.gpu || p.help);
+    EXPECT_TRUE(p.store_dir.empty() && p.data_dir.empty() && p.cpu.empty());
+    EXPECT_EQ(p.settings.developer_id, "from-env");
+
+    // Answered at once, whatever follows.
+    const auto words = stardoor::parse_command_line({"--script-words", "--no-such"}, env);
+    ASSERT_TRUE(std::holds_alternative<stardoor::Options>(words));
+    EXPECT_TRUE(std::get<stardoor::Options>(words).script_words);
+}
+
+TEST(Options, ALineThatCannotBeRunIsAUsageError) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;  // empty: no error
+        bool show_usage;
+    };
+    const Case cases[] = {
+        {{"--help"}, "", false},
+        {{"-h", "--no-such"}, "", false},  // help is answered at once
+        {{"--no-such"}, "unknown option --no-such", true},
+        {{"--fullscreen", "extra"}, "unknown option extra", true},
+        {{"--script"}, "--script needs a value", false},
+        {{"--headless", "--script", "a.play", "--store-dir"}, "--store-dir needs a value", false},
+        {{"--developer-id"}, "--developer-id needs a value", false},
+        {{"--store-dir", ""}, "--store-dir needs a folder name", false},
+        {{"--data-dir", ""}, "--data-dir needs a folder name", false},
+        {{"--headless"}, "--headless needs --script FILE", false},
+        {{"--headless", "--script", ""}, "--headless needs --script FILE", false},
+    };
+    for (const auto& c : cases) {
+        std::string line;
+        for (const auto& a : c.args) line += a + " ";
+        const auto parsed = stardoor::parse_command_line(c.args, {});
+        if (!*c.message) {
+            ASSERT_TRUE(std::holds_alternative<stardoor::Options>(parsed)) << line;
+            EXPECT_TRUE(std::get<stardoor::Options>(parsed).help) << line;
+            continue;
+        }
+        ASSERT_TRUE(std::holds_alternative<stardoor::UsageError>(parsed)) << line;
+        const auto& e = std::get<stardoor::UsageError>(parsed);
+        EXPECT_EQ(e.message, c.message) << line;
+        EXPECT_EQ(e.show_usage, c.show_usage) << line;
+    }
+}
+
+TEST_F(CommandLine, UsageErrorsEndTheProgramWithTwo) {
+    const std::vector<std::vector<std::string>> lines = {
+        {"--no-such"}, {"--script"}, {"--headless"}, {"--store-dir", ""}};
+    for (const auto& args : lines) {
+        const Outcome r = run(args, dir / "out.txt");
+        ASSERT_TRUE(r.finished) << args[0];
+        EXPECT_EQ(r.status, 2) << args[0] << "\n" << r.output;
+        EXPECT_NE(r.output.find("stardoor: "), std::string::npos) << args[0] << "\n" << r.output;
+    }
+    const Outcome help = run({"--help"}, dir / "out.txt");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.output.find("usage: stardoor"), std::string::npos) << help.output;
 }
 
 TEST_F(CommandLine, AStoreThatIsAFifoDoesNotStopTheMainMenu) {
