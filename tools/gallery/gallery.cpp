@@ -1,11 +1,12 @@
 // Renders every screen of the game at rest into a folder of PNG files (960 x 540), for looking
 // over the art: build/gallery OUT_DIR
 //
-// LABEL.png is a screen as a new game enters it; LABEL-STATE.png the same screen in one of the
-// states play brings about. Each picture is a short play script: `given` lines build the saved
-// game from the game's own tables, the main menu continues it, real taps do the rest, and the
-// virtual clock runs until the entry has settled. Where a panel is still open then (a hint),
-// LABEL[-STATE]-closed.png shows what lies beneath once it is tapped away.
+// LABEL.png is a screen as a new game first enters it (a puzzle that starts shut, as it is
+// opened); LABEL-STATE.png the same screen in one of the states play brings about. Each picture
+// is a short play script: `given` lines build the saved game from the game's own tables, the
+// main menu continues it, real taps do the rest, and the virtual clock runs until the entry has
+// settled. Where a panel is still open then (a hint), LABEL[-STATE]-closed.png shows what lies
+// beneath once it is tapped away.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,6 +40,15 @@ struct State {
 };
 
 // clang-format off
+// A new game has these puzzles shut, and the game is never saved on a shut puzzle's screen: its
+// entry is drawn as the player first opens it.
+const State kOpenings[] = {
+    {"puzzle03", "", {"given item lamp sword used", "given puzzle p03 access"}},
+    {"puzzle04", "", {"given item weights used", "given puzzle p04 access"}},
+    {"puzzle07", "", {"given item torch littorch used", "given puzzle p07 access"}},
+    {"puzzle13", "", {"given item smallkey used", "given puzzle p13 access"}},
+};
+
 const State kStates[] = {
     {"main_screen", "continue", {"given screen scene01"}},
     // The intro over the first location: its first page with every caption shown, its question.
@@ -92,7 +102,6 @@ const State kStates[] = {
     {"puzzle05", "solved",   {"given puzzle p05 solved"}},
     {"puzzle06", "placed",   {"given item block used", "given puzzle p06 access"}},
     {"puzzle06", "solved",   {"given item block used", "given puzzle p06 solved"}},
-    {"puzzle07", "shuffled", {"given item torch littorch used", "given puzzle p07 access"}},
     {"puzzle07", "solved",   {"given item torch littorch used", "given puzzle p07 solved"}},
     {"puzzle08", "shuffled", {"given item octkey used", "given puzzle p08 access"}},
     {"puzzle08", "solved",   {"given item octkey used", "given puzzle p08 solved"}},
@@ -126,13 +135,17 @@ std::vector<Shot> shots() {
             s.lines.emplace_back("tap title_screen");
             return;
         }
-        s.lines.insert(s.lines.begin(), "given screen " + std::string(screen));
+        // Last: a saved game on a puzzle's screen must have that puzzle open.
+        s.lines.push_back("given screen " + std::string(screen));
         s.lines.emplace_back("tap title_screen");
         s.lines.emplace_back("tap load_game_btn");
         s.lines.push_back("expect scene " + std::string(screen));
     };
     for (const auto& screen : game::kScreens) {
         Shot s{std::string(screen.label), {}};
+        for (const auto& o : kOpenings)
+            if (o.screen == screen.label)
+                for (auto g : o.given) s.lines.emplace_back(g);
         // The white of the ending has faded and its credits begin to roll.
         if (screen.label == "end") s.settle = 5.5;
         enter(screen.label, s);
