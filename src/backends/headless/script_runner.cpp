@@ -133,6 +133,24 @@ std::optional<std::string> ScriptRunner::tap_at(double x, double y) {
     return std::nullopt;
 }
 
+std::optional<std::string> ScriptRunner::hold_at(double x, double y, double seconds) {
+    if (!running()) return "the app is not running";
+    auto& pointer = session_->app().pointer();
+    pointer.press(x, y);
+    advance(seconds);
+    if (running()) pointer.release();
+    return std::nullopt;
+}
+
+// As a backend does: the app's key event (a phone quits on it), then the key itself.
+std::optional<std::string> ScriptRunner::key_press(engine::KeyPress k) {
+    advance(std::min(1.0 / platform_->frame_rate(), 1.0 / 15));
+    if (!running()) return "the app is not running";
+    platform_->send(engine::AppEvent::Key);
+    if (running()) session_->app().key(k);
+    return std::nullopt;
+}
+
 std::optional<std::string> ScriptRunner::tap(const std::string& name) {
     if (!running()) return "the app is not running";
     // The player aims at what the frame before the tap has drawn.
