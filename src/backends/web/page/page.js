@@ -232,12 +232,38 @@
     if (ac && ac.state === 'suspended') ac.resume();
   }
   function listen() {
+    let pressed = false;
     canvas.addEventListener('pointerdown', (e) => {
       if (e.pointerType === 'mouse' && e.button !== 0) return;
       e.preventDefault();
       const r = canvas.getBoundingClientRect();
-      call('stardoor_tap', null, ['number', 'number'], [e.clientX - r.left, e.clientY - r.top]);
+      pressed = true;
+      call('stardoor_press', null, ['number', 'number'], [e.clientX - r.left, e.clientY - r.top]);
     });
+    // A press held still becomes a hold: the game hears where it moves and when it ends.
+    canvas.addEventListener('pointermove', (e) => {
+      if (!pressed) return;
+      const r = canvas.getBoundingClientRect();
+      call('stardoor_move', null, ['number', 'number'], [e.clientX - r.left, e.clientY - r.top]);
+    });
+    for (const type of ['pointerup', 'pointercancel', 'pointerleave']) {
+      canvas.addEventListener(type, () => {
+        if (!pressed) return;
+        pressed = false;
+        call('stardoor_release', null, [], []);
+      });
+    }
+    // On a desktop the keys of play go to the game; every other key stays the browser's.
+    if (cpuFamily() !== 'ARM') {
+      const keys = { Tab: 'Tab', ArrowUp: 'Up', ArrowDown: 'Down', ArrowLeft: 'Left', ArrowRight: 'Right',
+        Enter: 'Enter', ' ': 'Space', Escape: 'Escape', Backspace: 'Backspace' };
+      document.addEventListener('keydown', (e) => {
+        const name = keys[e.key];
+        if (!name || e.repeat || e.altKey || e.ctrlKey || e.metaKey) return;
+        e.preventDefault();
+        call('stardoor_key', null, ['string', 'number'], [name, e.shiftKey ? 1 : 0]);
+      });
+    }
     // Sound may start only inside a gesture that the browser counts as one: the end of a touch.
     for (const type of ['pointerup', 'touchend', 'click', 'keydown']) {
       document.addEventListener(type, resumeAudio, true);
