@@ -44,7 +44,7 @@ std::shared_ptr<DecodedArt> decode_art(const fs::path& manifest, double texture_
             SDL_Surface* rgba = read_page(manifest.parent_path() / page, shrink, d->error);
             if (!rgba) return d;
             d->pages.push_back(rgba);
-            sizes.push_back({rgba->w, rgba->h});
+            sizes.push_back({page, rgba->w, rgba->h});
         }
         d->page_scale = std::min(texture_scale, kCookedScale);
         d->root = read_manifest_tree(m, sizes, d->page_scale);

@@ -187,7 +187,7 @@ struct TreeReader {
         if (r.x + r.w > page.w || r.y + r.h > page.h)
             fail("a picture at " + std::to_string(x) + "," + std::to_string(y) + " size " +
                  std::to_string(w) + "x" + std::to_string(h) + " lies outside page " +
-                 std::to_string(r.atlas) + " (" + std::to_string(page.w) + "x" +
+                 std::to_string(r.atlas) + " (" + page.name + ", " + std::to_string(page.w) + "x" +
                  std::to_string(page.h) + " pixels as read)");
         return r;
     }

@@ -60,6 +60,7 @@ struct ManifestError : std::runtime_error {
 };
 
 struct PageSize {
+    std::string name;  // for messages
     int w = 0, h = 0;
 };
 

@@ -19,7 +19,9 @@ namespace engine {
 class Renderer {
   public:
     // fonts_dir holds the font files and fonts.json, which maps the families that the art
-    // names to a file per face and says which family serves fields that name none.
+    // names to a file per face and says which family serves fields that name none. A damaged
+    // font list or font file stops the game with art_error naming it; a missing one leaves
+    // its text undrawn, as before.
     Renderer(SDL_Renderer* r, std::filesystem::path fonts_dir);
     ~Renderer();
     Renderer(const Renderer&) = delete;
@@ -52,6 +54,8 @@ class Renderer {
     std::map<std::uint64_t, TextCache> texts_;
     std::map<std::uint64_t, GlowCache> glows_;
     std::map<std::tuple<std::string, bool, bool, int>, TTF_Font*> fonts_;
+    // Each font file read once, whole; its fonts read from these bytes while they are open.
+    std::map<std::string, std::shared_ptr<const std::string>> font_bytes_;
     struct Faces {
         std::string regular, bold, italic;
     };
