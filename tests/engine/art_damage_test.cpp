@@ -189,7 +189,7 @@ TEST_F(ArtDamage, EveryDamagedFileIsOneErrorNamingIt) {
                  m["root"]["children"].push_back(n);
              });
          },
-         false, "nodes nested deeper than 32"},
+         false, "nodes nested deeper than 16"},
         {"more nodes than any art",
          [](ArtDamage& t) {
              t.edit([](json& m) { m["root"]["frames"] = json::array(); for (int i = 0; i < 70000; ++i) m["root"]["frames"].push_back(json::object()); });

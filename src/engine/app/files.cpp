@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -57,11 +58,19 @@ ReadResult read_data_file(const std::filesystem::path& path, std::size_t max_byt
         return ReadResult::Refused;
     };
     if (st.st_size < 0 || static_cast<std::uintmax_t>(st.st_size) > max_bytes) return too_large();
-    bytes.reserve(static_cast<std::size_t>(st.st_size));
-    // A file that grew since fstat is still held to the cap.
-    char buf[65536];
+    // Read straight into the result, one byte more than fstat said: a file that grew since is
+    // still held to the cap.
+    bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
+    std::size_t got = 0;
     for (;;) {
-        const ssize_t n = ::read(f.fd, buf, sizeof buf);
+        if (got == bytes.size()) {
+            if (got > max_bytes) {
+                bytes.clear();
+                return too_large();
+            }
+            bytes.resize(std::min(max_bytes + 1, got * 2));
+        }
+        const ssize_t n = ::read(f.fd, bytes.data() + got, bytes.size() - got);
         if (n < 0) {
             if (errno == EINTR) continue;
             error = name + ": " + std::strerror(errno);
@@ -69,12 +78,13 @@ ReadResult read_data_file(const std::filesystem::path& path, std::size_t max_byt
             return ReadResult::Refused;
         }
         if (n == 0) break;
-        if (bytes.size() + static_cast<std::size_t>(n) > max_bytes) {
-            bytes.clear();
-            return too_large();
-        }
-        bytes.append(buf, static_cast<std::size_t>(n));
+        got += static_cast<std::size_t>(n);
     }
+    if (got > max_bytes) {
+        bytes.clear();
+        return too_large();
+    }
+    bytes.resize(got);
     return ReadResult::Ok;
 }
 

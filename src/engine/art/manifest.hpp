@@ -21,7 +21,7 @@ namespace limits {
 // Far above what the cooker writes (depth 3, 133 nodes and frames, 2 pages): a damaged file
 // cannot make the reader recurse or allocate without bound.
 constexpr int kManifestJsonDepth = 160;
-constexpr int kManifestNodeDepth = 32;
+constexpr int kManifestNodeDepth = 16;
 constexpr std::size_t kManifestEntries = 65536;  // nodes and frames
 constexpr std::size_t kManifestPages = 16;
 }  // namespace limits
