@@ -155,8 +155,8 @@ TEST_F(ArtDamage, EveryDamagedFileIsOneErrorNamingIt) {
         {"a rectangle past the edge of a shrunk page",
          [](ArtDamage& t) { t.edit([](json& m) { lever_image(m)["w"] = 7; }); }, false,
          "lies outside page 0 (thing.0.png, 2x2 pixels as read)", 0.5},
-        {"a page replaced by a 1x1 picture", [](ArtDamage& t) { write_png(t.page(), 1, 1); },
-         false, "lies outside page 0 (thing.0.png, 1x1 pixels as read)"},
+        {"a page replaced by a 1x1 picture", [](ArtDamage& t) { write_png(t.page(), 1, 1); }, false,
+         "lies outside page 0 (thing.0.png, 1x1 pixels as read)"},
         {"a picture on a page the manifest lacks",
          [](ArtDamage& t) { t.edit([](json& m) { lever_image(m)["atlas"] = 3; }); }, false,
          "a picture on page 3 of 1"},
@@ -178,38 +178,49 @@ TEST_F(ArtDamage, EveryDamagedFileIsOneErrorNamingIt) {
          "nested deeper than 160"},
         {"brackets inside text do not count",
          [](ArtDamage& t) {
-             t.edit([](json& m) { m["root"]["name"] = std::string(1000, '['); m["root"]["x"] = "a"; });
+             t.edit([](json& m) {
+                 m["root"]["name"] = std::string(1000, '[');
+                 m["root"]["x"] = "a";
+             });
          },
          false, "\"x\" is string, not a finite number"},
         {"children nested 40 deep",
          [](ArtDamage& t) {
              t.edit([](json& m) {
                  json n = {{"type", "clip"}, {"name", "leaf"}};
-                 for (int i = 0; i < 40; ++i) n = {{"type", "clip"}, {"children", json::array({n})}};
+                 for (int i = 0; i < 40; ++i)
+                     n = {{"type", "clip"}, {"children", json::array({n})}};
                  m["root"]["children"].push_back(n);
              });
          },
          false, "nodes nested deeper than 16"},
         {"more nodes than any art",
          [](ArtDamage& t) {
-             t.edit([](json& m) { m["root"]["frames"] = json::array(); for (int i = 0; i < 70000; ++i) m["root"]["frames"].push_back(json::object()); });
+             t.edit([](json& m) {
+                 m["root"]["frames"] = json::array();
+                 for (int i = 0; i < 70000; ++i) m["root"]["frames"].push_back(json::object());
+             });
          },
          false, "more than 65536 nodes and frames"},
         // Values of the wrong kind, which used to throw out of the reader.
         {"a name that is a number",
-         [](ArtDamage& t) { t.edit([](json& m) { m["root"]["children"][1]["name"] = 7; }); },
-         false, "\"name\" is number, not text"},
+         [](ArtDamage& t) { t.edit([](json& m) { m["root"]["children"][1]["name"] = 7; }); }, false,
+         "\"name\" is number, not text"},
         {"frames that are an object",
-         [](ArtDamage& t) { t.edit([](json& m) { m["root"]["frames"] = json::object(); }); },
-         false, "\"frames\" is object, not a list"},
+         [](ArtDamage& t) { t.edit([](json& m) { m["root"]["frames"] = json::object(); }); }, false,
+         "\"frames\" is object, not a list"},
         {"a child that is text",
-         [](ArtDamage& t) { t.edit([](json& m) { m["root"]["children"].push_back("x"); }); },
-         false, "a node is string, not an object"},
+         [](ArtDamage& t) { t.edit([](json& m) { m["root"]["children"].push_back("x"); }); }, false,
+         "a node is string, not an object"},
         {"a text box of words",
-         [](ArtDamage& t) { t.edit([](json& m) { m["root"]["children"][0]["box"] = {"a", "b", "c", "d"}; }); },
+         [](ArtDamage& t) {
+             t.edit([](json& m) { m["root"]["children"][0]["box"] = {"a", "b", "c", "d"}; });
+         },
          false, "\"box\" is not four numbers"},
         {"a colour that is no colour",
-         [](ArtDamage& t) { t.edit([](json& m) { m["root"]["children"][0]["color"] = "#zzzzzz"; }); },
+         [](ArtDamage& t) {
+             t.edit([](json& m) { m["root"]["children"][0]["color"] = "#zzzzzz"; });
+         },
          false, "the colour \"#zzzzzz\" is not #RRGGBB"},
         {"a text size no font can take",
          [](ArtDamage& t) { t.edit([](json& m) { m["root"]["children"][0]["size"] = 1e9; }); },
@@ -223,9 +234,8 @@ TEST_F(ArtDamage, EveryDamagedFileIsOneErrorNamingIt) {
          "not JSON"},
         {"a manifest that is a list", [](ArtDamage& t) { write_file(t.manifest(), "[1, 2]"); },
          false, "not a cooked manifest"},
-        {"pages that are a number",
-         [](ArtDamage& t) { t.edit([](json& m) { m["atlases"] = 3; }); }, false,
-         "\"atlases\" is number, not a list"},
+        {"pages that are a number", [](ArtDamage& t) { t.edit([](json& m) { m["atlases"] = 3; }); },
+         false, "\"atlases\" is number, not a list"},
         {"a page named outside the folder",
          [](ArtDamage& t) { t.edit([](json& m) { m["atlases"] = {"/dev/zero"}; }); }, false,
          "not a file name beside the manifest"},
@@ -233,17 +243,25 @@ TEST_F(ArtDamage, EveryDamagedFileIsOneErrorNamingIt) {
          [](ArtDamage& t) { t.edit([](json& m) { m["atlases"] = {".."}; }); }, false,
          "not a file name beside the manifest"},
         {"more pages than any art",
-         [](ArtDamage& t) { t.edit([](json& m) { m["atlases"] = json(std::vector<std::string>(17, "thing.0.png")); }); },
+         [](ArtDamage& t) {
+             t.edit(
+                 [](json& m) { m["atlases"] = json(std::vector<std::string>(17, "thing.0.png")); });
+         },
          false, "more than 16 pages"},
         {"a manifest that is a FIFO",
-         [](ArtDamage& t) { fs::remove(t.manifest()); ::mkfifo(t.manifest().c_str(), 0644); },
+         [](ArtDamage& t) {
+             fs::remove(t.manifest());
+             ::mkfifo(t.manifest().c_str(), 0644);
+         },
          false, "not a regular file"},
         {"a manifest that is a folder",
-         [](ArtDamage& t) { fs::remove(t.manifest()); fs::create_directory(t.manifest()); },
+         [](ArtDamage& t) {
+             fs::remove(t.manifest());
+             fs::create_directory(t.manifest());
+         },
          false, "a folder, not a file"},
-        {"a manifest of 5 MiB",
-         [](ArtDamage& t) { fs::resize_file(t.manifest(), 5u << 20); }, false,
-         "larger than 4194304 bytes"},
+        {"a manifest of 5 MiB", [](ArtDamage& t) { fs::resize_file(t.manifest(), 5u << 20); },
+         false, "larger than 4194304 bytes"},
         // Pages.
         {"a page cut in half",
          [png](ArtDamage& t) { write_file(t.page(), png.substr(0, png.size() / 2)); }, true,
@@ -268,8 +286,11 @@ TEST_F(ArtDamage, EveryDamagedFileIsOneErrorNamingIt) {
          "not a PNG"},
         {"an empty page", [](ArtDamage& t) { write_file(t.page(), ""); }, true, "not a PNG"},
         {"a page that is a FIFO",
-         [](ArtDamage& t) { fs::remove(t.page()); ::mkfifo(t.page().c_str(), 0644); }, true,
-         "not a regular file"},
+         [](ArtDamage& t) {
+             fs::remove(t.page());
+             ::mkfifo(t.page().c_str(), 0644);
+         },
+         true, "not a regular file"},
         {"a page of 65 MiB", [](ArtDamage& t) { fs::resize_file(t.page(), 65u << 20); }, true,
          "larger than 67108864 bytes"},
         {"a missing page", [](ArtDamage& t) { fs::remove(t.page()); }, true,
@@ -347,7 +368,10 @@ TEST_F(FontDamage, ADamagedFontListOrFontStopsTheGameNamingTheFile) {
     };
     const Case cases[] = {
         {"a font list that is a FIFO",
-         [](const fs::path& d) { fs::remove(d / "fonts.json"); ::mkfifo((d / "fonts.json").c_str(), 0644); },
+         [](const fs::path& d) {
+             fs::remove(d / "fonts.json");
+             ::mkfifo((d / "fonts.json").c_str(), 0644);
+         },
          "fonts.json: not a regular file"},
         {"a font list cut short",
          [](const fs::path& d) { write_file(d / "fonts.json", R"({"families": {)"); },
@@ -356,24 +380,33 @@ TEST_F(FontDamage, ADamagedFontListOrFontStopsTheGameNamingTheFile) {
          [](const fs::path& d) { fs::resize_file(d / "fonts.json", 1u << 20); },
          "fonts.json: larger than"},
         {"a face that is a number",
-         [](const fs::path& d) { write_file(d / "fonts.json", R"({"families": {"Face": {"regular": 3}}})"); },
+         [](const fs::path& d) {
+             write_file(d / "fonts.json", R"({"families": {"Face": {"regular": 3}}})");
+         },
          "fonts.json: a \"regular\" face that is not a file name"},
         {"a face outside the fonts folder",
-         [](const fs::path& d) { write_file(d / "fonts.json", R"({"families": {"Face": {"regular": "/dev/zero"}}})"); },
+         [](const fs::path& d) {
+             write_file(d / "fonts.json", R"({"families": {"Face": {"regular": "/dev/zero"}}})");
+         },
          "fonts.json: a \"regular\" face that is not a file name"},
         {"a family that is a list",
          [](const fs::path& d) { write_file(d / "fonts.json", R"({"families": {"Face": []}})"); },
          "fonts.json: the family \"Face\" is not an object"},
         {"a default that is a number",
-         [](const fs::path& d) { write_file(d / "fonts.json", R"({"default": 1, "families": {}})"); },
+         [](const fs::path& d) {
+             write_file(d / "fonts.json", R"({"default": 1, "families": {}})");
+         },
          "fonts.json: \"default\" is not text"},
         {"a font file of noise",
          [](const fs::path& d) { write_file(d / "face.otf", std::string(5000, 'x')); },
          "face.otf: not a font"},
-        {"a font file cut short",
-         [](const fs::path& d) { fs::resize_file(d / "face.otf", 64); }, "face.otf: not a font"},
+        {"a font file cut short", [](const fs::path& d) { fs::resize_file(d / "face.otf", 64); },
+         "face.otf: not a font"},
         {"a font file that is a FIFO",
-         [](const fs::path& d) { fs::remove(d / "face.otf"); ::mkfifo((d / "face.otf").c_str(), 0644); },
+         [](const fs::path& d) {
+             fs::remove(d / "face.otf");
+             ::mkfifo((d / "face.otf").c_str(), 0644);
+         },
          "face.otf: not a regular file"},
         {"a font file of 40 MiB",
          [](const fs::path& d) { fs::resize_file(d / "face.otf", 40u << 20); },

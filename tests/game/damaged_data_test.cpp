@@ -134,7 +134,8 @@ TEST(DamagedData, OneDamagedCookedFileStopsTheGameNamingItWithExitCode1) {
         {"art/screens/title.0.half.png", "cut short", cut},
         {"art/screens/title.0.half.png", "a 1x1 picture",
          [](const fs::path& f, const std::string&) {
-             SDL_Surface* one = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ABGR8888);
+             SDL_Surface* one =
+                 SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ABGR8888);
              IMG_SavePNG(one, f.c_str());
              SDL_FreeSurface(one);
          }},

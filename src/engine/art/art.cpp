@@ -152,7 +152,8 @@ DisplayPtr make(const ArtNode& n, const std::string& source) {
 
 std::shared_ptr<ArtAsset> ArtLibrary::finish(const DecodedArt& d, bool hit_masks) {
     if (d.missing) return nullptr;
-    if (!d.error.empty() || !d.root) art_error(d.error.empty() ? d.source + ": unreadable" : d.error);
+    if (!d.error.empty() || !d.root)
+        art_error(d.error.empty() ? d.source + ": unreadable" : d.error);
     std::vector<std::shared_ptr<Texture>> textures;
     for (auto* page : d.pages) {
         SDL_Texture* tex = renderer_ ? SDL_CreateTextureFromSurface(renderer_, page) : nullptr;

@@ -37,7 +37,8 @@ std::string text(const json& j, const char* key, const char* fallback) {
 bool flag(const json& j, const char* key, bool fallback) {
     const auto it = j.find(key);
     if (it == j.end()) return fallback;
-    if (!it->is_boolean()) fail(std::string("\"") + key + "\" is " + kind(*it) + ", not true or false");
+    if (!it->is_boolean())
+        fail(std::string("\"") + key + "\" is " + kind(*it) + ", not true or false");
     return it->get<bool>();
 }
 

@@ -72,7 +72,6 @@ std::vector<std::string> manifest_pages(const nlohmann::json& manifest, bool hal
 // The tree under "root", every rectangle checked against `pages` as decoded, at `page_scale`
 // pixels per stage unit.
 std::shared_ptr<ArtNode> read_manifest_tree(const nlohmann::json& manifest,
-                                            const std::vector<PageSize>& pages,
-                                            double page_scale);
+                                            const std::vector<PageSize>& pages, double page_scale);
 
 }  // namespace engine

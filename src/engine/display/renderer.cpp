@@ -44,7 +44,8 @@ Renderer::Renderer(SDL_Renderer* r, std::filesystem::path fonts_dir)
         damaged("no \"families\"");
     if (doc["families"].size() > kMostFamilies)
         damaged("more than " + std::to_string(kMostFamilies) + " families");
-    const auto face = [&](const nlohmann::json& faces, const char* key, const std::string& or_else) {
+    const auto face = [&](const nlohmann::json& faces, const char* key,
+                          const std::string& or_else) {
         const auto it = faces.find(key);
         if (it == faces.end() && !or_else.empty()) return or_else;
         if (it == faces.end() || !it->is_string() || !plain_file_name(it->get<std::string>()))
@@ -86,14 +87,15 @@ TTF_Font* Renderer::font(const TextStyle& s, int px) {
         std::string data, error;
         const ReadResult read = read_data_file(path, limits::kFontBytes, data, error);
         if (read == ReadResult::Missing) {
-            std::fprintf(stderr, "stardoor: cannot open font %s: %s\n", file.c_str(), error.c_str());
+            std::fprintf(stderr, "stardoor: cannot open font %s: %s\n", file.c_str(),
+                         error.c_str());
             return fonts_[key] = nullptr;
         }
         if (read != ReadResult::Ok) art_error(error);
         bytes = std::make_shared<const std::string>(std::move(data));
     }
-    TTF_Font* f = TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())),
-                                 1, px);
+    TTF_Font* f =
+        TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, px);
     if (!f) art_error((fonts_dir_ / file).string() + ": not a font (" + TTF_GetError() + ")");
     fonts_[key] = f;
     return f;
