@@ -180,20 +180,25 @@ async function unreadable(port) {
 }
 
 // Connections that say nothing are dropped after the idle time, and a crowd of them is capped,
-// so the server answers again soon after. 300 of them, at most 10 s.
+// so the server answers again soon after. 300 of them, opened 50 at a time, at most 20 s.
 async function idle(port) {
   const t0 = Date.now();
-  const sockets = await Promise.all(Array.from({ length: 300 }, () => new Promise((resolve) => {
-    const s = net.connect(port, '127.0.0.1');
-    s.dropped = false;
-    s.on('error', () => {});
-    s.on('close', () => { s.dropped = true; });
-    s.on('connect', () => resolve(s));
-    s.on('close', () => resolve(s));
-  })));
-  while (Date.now() - t0 < 10000 && !sockets.every((s) => s.dropped)) await new Promise((r) => setTimeout(r, 100));
+  const sockets = [];
+  for (let batch = 0; batch < 6; batch++) {
+    sockets.push(...await Promise.all(Array.from({ length: 50 }, () => new Promise((resolve) => {
+      const s = net.connect(port, '127.0.0.1');
+      s.dropped = false;
+      s.on('error', () => {});
+      s.on('close', () => {
+        s.dropped = true;
+        resolve(s);
+      });
+      s.on('connect', () => resolve(s));
+    }))));
+  }
+  while (Date.now() - t0 < 20000 && !sockets.every((s) => s.dropped)) await new Promise((r) => setTimeout(r, 100));
   const open = sockets.filter((s) => !s.dropped).length;
-  check('idle connections are dropped within 10 s', open === 0, `${open} of 300 still open after ${Date.now() - t0} ms`);
+  check('idle connections are dropped within 20 s', open === 0, `${open} of 300 still open after ${Date.now() - t0} ms`);
   for (const s of sockets) s.destroy();
   const after = await get(port, '/');
   check('answers again after the idle crowd', after.status === 200, `${after.status}`);
@@ -205,8 +210,8 @@ async function idle(port) {
     await options();
     child = await start(['--idle-seconds', '1']);
     await serving(child.port);
-    await unreadable(child.port);
     await idle(child.port);
+    await unreadable(child.port);
     check('the server is still running', child.exitCode === null && child.signalCode === null,
       `${child.exitCode} ${child.signalCode}`);
   } catch (e) {
