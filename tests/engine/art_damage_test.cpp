@@ -114,7 +114,7 @@ json& lever_image(json& m) {
 TEST_F(ArtDamage, AGoodFileIsReadAtEachScale) {
     for (double scale : {2.0, 1.0, 0.5}) {
         make_good();
-        const auto d = engine::decode_art(manifest(), scale);
+        const auto d = engine::decode_art(manifest(), scale, engine::files_on_disk());
         ASSERT_EQ(d->error, "") << scale;
         ASSERT_EQ(d->pages.size(), 1u);
         engine::ArtLibrary lib(tmp.path(), nullptr, scale);
@@ -299,7 +299,7 @@ TEST_F(ArtDamage, EveryDamagedFileIsOneErrorNamingIt) {
     for (const auto& c : cases) {
         make_good();
         c.damage(*this);
-        const auto d = engine::decode_art(manifest(), c.scale);
+        const auto d = engine::decode_art(manifest(), c.scale, engine::files_on_disk());
         const std::string file = (c.page ? page() : manifest()).string();
         EXPECT_EQ(d->error.rfind(file + ": ", 0), 0u) << c.what << ": " << d->error;
         EXPECT_NE(d->error.find(c.says), std::string::npos) << c.what << ": " << d->error;
@@ -312,7 +312,7 @@ TEST_F(ArtDamage, AMissingManifestIsNothingAndDamagedArtStopsTheGameNamingTheFil
     engine::ArtLibrary lib(tmp.path(), nullptr, 2.0);
     // Nothing under the name: null for the caller to decide (a water holder stays empty).
     fs::remove(manifest());
-    const auto none = engine::decode_art(manifest(), 2);
+    const auto none = engine::decode_art(manifest(), 2, engine::files_on_disk());
     EXPECT_TRUE(none->missing);
     EXPECT_FALSE(lib.finish(*none));
     EXPECT_EXIT(lib.instance("thing"), ::testing::ExitedWithCode(1),
@@ -320,7 +320,7 @@ TEST_F(ArtDamage, AMissingManifestIsNothingAndDamagedArtStopsTheGameNamingTheFil
     // Damage is never a null to ignore: the game's thread stops with exit code 1.
     make_good();
     edit([](json& m) { lever_image(m)["x"] = 6; });
-    const auto damaged = engine::decode_art(manifest(), 2);
+    const auto damaged = engine::decode_art(manifest(), 2, engine::files_on_disk());
     EXPECT_EXIT(lib.finish(*damaged, false), ::testing::ExitedWithCode(1),
                 "stardoor: art error: .*thing.json: a picture at 6,2 size 4x4 lies outside");
 }

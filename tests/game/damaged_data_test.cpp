@@ -107,6 +107,9 @@ TEST(DamagedData, OneDamagedCookedFileStopsTheGameNamingItWithExitCode1) {
         const char* file;  // under the data folder
         const char* what;
         std::function<void(const fs::path& file, const std::string& good)> damage;
+        // The files every start needs are checked before anything is read: no regular file
+        // there is a usage error naming it.
+        bool checked_at_start = false;
     };
     const auto write = [](std::string bytes) {
         return [bytes](const fs::path& f, const std::string&) { write_file(f, bytes); };
@@ -130,7 +133,8 @@ TEST(DamagedData, OneDamagedCookedFileStopsTheGameNamingItWithExitCode1) {
         {"art/screens/title.json", "a name that is a number",
          edit([](json& m) { m["root"]["name"] = 1; })},
         {"art/screens/title.json", "cut short", cut},
-        {"art/screens/title.json", "a FIFO", fifo},
+        {"art/screens/title.json", "a FIFO", fifo, true},
+        {"art/symbols/INGAME_POPUP.json", "a FIFO", fifo},
         {"art/screens/title.0.half.png", "cut short", cut},
         {"art/screens/title.0.half.png", "a 1x1 picture",
          [](const fs::path& f, const std::string&) {
@@ -157,7 +161,7 @@ TEST(DamagedData, OneDamagedCookedFileStopsTheGameNamingItWithExitCode1) {
         {"art/water/lakeWater.json", "a picture off its page",
          edit([](json& m) { (*first_image(m["root"]))["w"] = 5000; })},
         {"art/water/lakeWater.0.half.png", "cut short", cut},
-        {"fonts/fonts.json", "a FIFO", fifo},
+        {"fonts/fonts.json", "a FIFO", fifo, true},
         {"fonts/fonts.json", "not JSON", write("{\"families\"")},
     };
 
@@ -182,6 +186,14 @@ TEST(DamagedData, OneDamagedCookedFileStopsTheGameNamingItWithExitCode1) {
         fs::remove(file);
         fs::create_symlink(assets / c.file, file);
         EXPECT_TRUE(r.finished) << "hung";
+        EXPECT_EQ(count(r.output, "\n"), 1u) << "one line: " << r.output;
+        if (c.checked_at_start) {
+            EXPECT_EQ(r.status, 2) << r.output;
+            EXPECT_NE(r.output.find("incomplete, missing " + std::string(c.file)),
+                      std::string::npos)
+                << r.output;
+            continue;
+        }
         EXPECT_EQ(r.status, 1) << r.output;
         // One message naming the damaged file (a page too small for its pictures is named
         // beside its manifest).
@@ -190,7 +202,6 @@ TEST(DamagedData, OneDamagedCookedFileStopsTheGameNamingItWithExitCode1) {
         EXPECT_TRUE(r.output.find(name + ": ") != std::string::npos ||
                     r.output.find("(" + name + ", ") != std::string::npos)
             << r.output;
-        EXPECT_EQ(count(r.output, "\n"), 1u) << "one line: " << r.output;
     }
 }
 

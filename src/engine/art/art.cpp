@@ -19,13 +19,14 @@ DecodedArt::~DecodedArt() {
     for (auto* s : pages) SDL_FreeSurface(s);
 }
 
-std::shared_ptr<DecodedArt> decode_art(const fs::path& manifest, double texture_scale) {
+std::shared_ptr<DecodedArt> decode_art(const fs::path& manifest, double texture_scale,
+                                       const FileSource& files) {
     auto d = std::make_shared<DecodedArt>();
     d->source = manifest.string();
     // Everything that can be wrong with the files is caught here, on whichever thread decodes,
     // and becomes the one message the game's thread reports.
     try {
-        make_local(manifest);
+        files.make_local(manifest);
         std::string bytes;
         const ReadResult read = read_data_file(manifest, limits::kManifestBytes, bytes, d->error);
         if (read != ReadResult::Ok) {
@@ -41,7 +42,9 @@ std::shared_ptr<DecodedArt> decode_art(const fs::path& manifest, double texture_
                                : 1;
         std::vector<PageSize> sizes;
         for (const auto& page : manifest_pages(m, half)) {
-            SDL_Surface* rgba = read_page(manifest.parent_path() / page, shrink, d->error);
+            const fs::path p = manifest.parent_path() / page;
+            files.make_local(p);
+            SDL_Surface* rgba = read_page(p, shrink, d->error);
             if (!rgba) return d;
             d->pages.push_back(rgba);
             sizes.push_back({page, rgba->w, rgba->h});
@@ -57,11 +60,17 @@ std::shared_ptr<DecodedArt> decode_art(const fs::path& manifest, double texture_
     return d;
 }
 
-ArtLibrary::ArtLibrary(fs::path dir, SDL_Renderer* renderer, double texture_scale)
-    : ArtLibrary(std::move(dir), renderer, [texture_scale] { return texture_scale; }) {}
+ArtLibrary::ArtLibrary(fs::path dir, SDL_Renderer* renderer, double texture_scale,
+                       const FileSource& files)
+    : ArtLibrary(
+          std::move(dir), renderer, [texture_scale] { return texture_scale; }, files) {}
 
-ArtLibrary::ArtLibrary(fs::path dir, SDL_Renderer* renderer, std::function<double()> texture_scale)
-    : dir_(std::move(dir)), renderer_(renderer), texture_scale_(std::move(texture_scale)) {}
+ArtLibrary::ArtLibrary(fs::path dir, SDL_Renderer* renderer, std::function<double()> texture_scale,
+                       const FileSource& files)
+    : dir_(std::move(dir)),
+      renderer_(renderer),
+      texture_scale_(std::move(texture_scale)),
+      files_(files) {}
 
 namespace {
 
@@ -178,7 +187,7 @@ std::shared_ptr<ArtAsset> ArtLibrary::load(const std::string& rel) {
     const std::string key = rel + "@" + std::to_string(scale);
     if (auto it = cache_.find(key); it != cache_.end())
         if (auto a = it->second.lock()) return a;
-    auto decoded = decode_art(dir_ / (rel + ".json"), scale);
+    auto decoded = decode_art(dir_ / (rel + ".json"), scale, files_);
     auto asset = finish(*decoded);
     if (!asset) art_error(decoded->error);
     cache_[key] = asset;

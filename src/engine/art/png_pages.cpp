@@ -46,7 +46,6 @@ void read_bytes(png_structp png, png_bytep out, png_size_t n) {
 }  // namespace
 
 SDL_Surface* read_page(const std::filesystem::path& path, int shrink_by, std::string& error) {
-    make_local(path);
     std::string bytes;
     if (read_data_file(path, limits::kPageBytes, bytes, error) != ReadResult::Ok) return nullptr;
     const std::string name = path.string();

@@ -25,11 +25,11 @@ bool plain_file_name(const std::string& s) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* r, std::filesystem::path fonts_dir)
-    : r_(r), fonts_dir_(std::move(fonts_dir)) {
+Renderer::Renderer(SDL_Renderer* r, std::filesystem::path fonts_dir, const FileSource& files)
+    : r_(r), fonts_dir_(std::move(fonts_dir)), files_(files) {
     if (!TTF_WasInit()) TTF_Init();
     const auto list = fonts_dir_ / "fonts.json";
-    make_local(list);
+    files_.make_local(list);
     std::string bytes, error;
     const ReadResult read = read_data_file(list, limits::kFontListBytes, bytes, error);
     if (read == ReadResult::Missing) {
@@ -83,7 +83,7 @@ TTF_Font* Renderer::font(const TextStyle& s, int px) {
     auto& bytes = font_bytes_[file];
     if (!bytes) {
         const auto path = fonts_dir_ / file;
-        make_local(path);
+        files_.make_local(path);
         std::string data, error;
         const ReadResult read = read_data_file(path, limits::kFontBytes, data, error);
         if (read == ReadResult::Missing) {
@@ -140,15 +140,16 @@ void copy(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect* src, const Placed& 
 
 }  // namespace
 
-void Renderer::render(const Stage& stage, int out_w, int out_h) {
-    scale_ = std::min(out_w / kStageWidth, out_h / kStageHeight);
-    off_x_ = std::floor((out_w - kStageWidth * scale_) / 2);
-    off_y_ = std::floor((out_h - kStageHeight * scale_) / 2);
+void Renderer::render(const Stage& stage, const Viewport& viewport) {
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
     SDL_RenderClear(r_);
-    const SDL_Rect clip{static_cast<int>(off_x_), static_cast<int>(off_y_),
-                        static_cast<int>(std::ceil(kStageWidth * scale_)),
-                        static_cast<int>(std::ceil(kStageHeight * scale_))};
+    // An output of nothing shows nothing (and a zero scale would lay text out at no size).
+    if (viewport.scale() <= 0) return;
+    scale_ = viewport.scale();
+    off_x_ = viewport.offset_x();
+    off_y_ = viewport.offset_y();
+    const Viewport::PixelRect box = viewport.stage_pixels();
+    const SDL_Rect clip{box.x, box.y, box.w, box.h};
     SDL_RenderSetClipRect(r_, &clip);
     for (auto& [k, c] : texts_) c.used = false;
     for (auto& [k, c] : glows_) c.used = false;

@@ -24,8 +24,9 @@ GameRoot::GameRoot(engine::App& app, GameSettings settings)
       puzzle_array(std::make_shared<engine::ListMap>()),
       inventory_items_array(std::make_shared<engine::TextList>()),
       app_(app),
-      art_(app.platform().data_dir() / "art", app.platform().renderer(),
-           [&p = app.platform()] { return p.texture_scale(); }),
+      art_(
+          app.platform().data_dir() / "art", app.platform().renderer(),
+          [&p = app.platform()] { return p.texture_scale(); }, app.platform()),
       settings_(std::move(settings)) {
     flow_ = std::make_unique<ScreenFlow>(*this);
     saved_ = std::make_unique<SavedGame>(*this);

@@ -54,7 +54,8 @@ bool SavedGame::usable(const engine::Store& s) {
 
 void SavedGame::open_store() {
     if (so) return;
-    so = engine::Store::open(root_.platform().store_dir(), kStoreName);
+    so = engine::Store::open(root_.platform().store_dir(), kStoreName,
+                             [&p = root_.platform()](const auto& file) { p.stored(file); });
     // Kept aside, so that a new game never writes over it.
     if (so->found_file() && !usable(*so)) so->set_aside();
 }
