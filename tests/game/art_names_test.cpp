@@ -3,6 +3,7 @@
 // A misspelt name fails here, never in front of a player.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -16,6 +17,7 @@
 #include "engine/app/app.hpp"
 #include "game/interaction/messages.hpp"
 #include "game/interaction/rule_tables.hpp"
+#include "game/interaction/screen_rules.hpp"
 #include "game/locations/final_chamber.hpp"
 #include "game/locations/shrine.hpp"
 #include "game/shell/game_root.hpp"
@@ -146,7 +148,7 @@ Needs collect() {
     }
     for (const auto& s : game::kScreens) {
         if (!s.back.empty()) n.labels.insert(std::string(s.back));
-        if (!s.water_holder.empty()) n.object(s.label, s.water_holder);
+        if (!s.water.stem.empty()) n.object(s.label, s.water.holder);
     }
     return n;
 }
@@ -213,6 +215,85 @@ TEST(RuleTables, EveryEffectGuardAndHandlerIsRegistered) {
     fs::remove_all(store, ec);
 }
 
+bool always(const game::Conds& c) {
+    return std::all_of(c.begin(), c.end(),
+                       [](const game::When& w) { return w.kind == game::When::Always; });
+}
+
+// A row's screen is one whose entry applies the tables, and a lookup of its area finds it on
+// that screen and on no other. `rows_at` is the game's lookup of a spot's rows.
+template <class Row, std::size_t N, class Lookup>
+void expect_rows_of_their_screen(const char* table, const std::array<Row, N>& rows,
+                                 Lookup rows_at) {
+    for (const Row& r : rows) {
+        const game::ScreenRow* s = game::find_screen(r.screen);
+        ASSERT_TRUE(s) << table << " names the unknown screen " << r.screen;
+        EXPECT_TRUE(s->kind == game::ScreenKind::Location || s->kind == game::ScreenKind::Puzzle)
+            << table << ": the entry of " << r.screen << " applies no rows";
+        if constexpr (requires { r.area; }) {
+            for (const auto& other : game::kScreens) {
+                const auto found = rows_at(other.label, r.area);
+                const bool has = std::find(found.begin(), found.end(), &r) != found.end();
+                EXPECT_EQ(has, other.label == r.screen)
+                    << table << ": the row of " << r.screen << " " << r.area
+                    << (has ? " answers on " : " is not found on ") << other.label;
+            }
+        }
+    }
+}
+
+TEST(RuleTables, EveryRowAnswersOnItsOwnScreenOnly) {
+    // A second pick-up row of one spot is never found: the first answers.
+    expect_rows_of_their_screen("kPickupRows", game::kPickupRows, [](auto screen, auto area) {
+        const game::PickupRow* r = game::pickup_row(screen, area);
+        return r ? std::vector{r} : std::vector<const game::PickupRow*>{};
+    });
+    expect_rows_of_their_screen("kUseRows", game::kUseRows, game::use_rows);
+    expect_rows_of_their_screen("kNavRows", game::kNavRows, game::nav_rows);
+    expect_rows_of_their_screen("kLookRows", game::kLookRows,
+                                [](auto, auto) { return std::vector<const game::LookRow*>{}; });
+}
+
+// Rows of one spot are tried in order and the first that holds answers: a row behind one that
+// always holds is never reached.
+TEST(RuleTables, NoRowHidesBehindAnEarlierRowOfItsSpot) {
+    auto check = [](const char* table, const auto& rows, auto rows_at, auto condition) {
+        for (const auto& r : rows)
+            for (const auto* earlier : rows_at(r.screen, r.area)) {
+                if (earlier == &r) break;
+                EXPECT_FALSE(always(condition(*earlier)))
+                    << table << ": " << r.screen << " " << r.area << " is never reached";
+            }
+    };
+    check("kUseRows", game::kUseRows, game::use_rows,
+          [](const game::UseRow& r) -> const game::Conds& { return r.applies; });
+    check("kNavRows", game::kNavRows, game::nav_rows,
+          [](const game::NavRow& r) -> const game::Conds& { return r.leads; });
+}
+
+// Start-up loads each water of the screen table once, by its place (1 first), from its file.
+TEST(ArtNames, EveryWaterHasItsFileAndOnePlaceAmongTheLoads) {
+    std::map<std::string_view, int> place;
+    for (const auto& s : game::kScreens) {
+        if (s.water.stem.empty()) continue;
+        EXPECT_FALSE(s.water.holder.empty()) << s.label << "'s water has no holder";
+        const auto [it, first] = place.emplace(s.water.stem, s.water.load);
+        EXPECT_EQ(it->second, s.water.load) << s.water.stem << " has two places among the loads";
+        const json m = manifest("water/" + std::string(s.water.stem));
+        ASSERT_TRUE(m.is_object()) << "water/" << s.water.stem << ": no cooked manifest";
+        EXPECT_NE(find(m["root"], std::string(s.water.stem)), nullptr)
+            << "water/" << s.water.stem << " has no instance '" << s.water.stem << "'";
+    }
+    std::vector<std::string_view> by_place(place.size());
+    for (const auto& [stem, load] : place) {
+        ASSERT_TRUE(load >= 1 && load <= static_cast<int>(place.size()))
+            << stem << " has the place " << load << " among " << place.size() << " loads";
+        EXPECT_EQ(by_place[load - 1], "") << stem << " shares its place " << load;
+        by_place[load - 1] = stem;
+    }
+    EXPECT_EQ(game::water_loads(), by_place);
+}
+
 TEST(ArtNames, EveryScreenHasItsArt) {
     for (const auto& s : game::kScreens)
         EXPECT_TRUE(manifest("screens/" + std::string(s.label)).is_object())
@@ -238,10 +319,6 @@ TEST(ArtNames, ShellNamesFramesAndLabels) {
           "hs_InvScrollDown", "hs_Back", "hs_Menu"}},
         {"symbols/PICK_UP_PANEL", {"pickup_list", "pick_up_panel_label"}},
         {"symbols/DIALOGUE_PANEL", {"dialogue"}},
-        {"water/forestWater", {"forestWater"}},
-        {"water/lakeWater", {"lakeWater"}},
-        {"water/boatWater", {"boatWater"}},
-        {"water/shrineWater", {"shrineWater"}},
     };
     for (const auto& s : shell) {
         const json m = manifest(s.file);

@@ -82,6 +82,75 @@ TEST(Screens, NothingTheGameQueuedOutlivesIt) {
     fs::remove_all(store, ec);
 }
 
+// Whether a water animation, or a clip in it, runs on by itself.
+bool plays(const engine::Clip& water) {
+    if (water.playing()) return true;
+    for (const auto& child : water.shared_children())
+        if (auto* c = dynamic_cast<engine::Clip*>(child.get()); c && c->playing()) return true;
+    return false;
+}
+
+// Every water the screen table names goes into its screen's holder at each entry, the same
+// clip on every visit; `loaded` says whether its file arrived or the placeholder stayed.
+void expect_waters_in_holders(game::GameRoot& root, bool loaded) {
+    for (const auto& screen : game::kScreens) {
+        const auto& w = screen.water;
+        if (w.stem.empty()) continue;
+        const auto water = root.flow().water(w.stem);
+        ASSERT_TRUE(water) << screen.label << ": no water under " << w.stem;
+        if (loaded) {
+            EXPECT_EQ(water->name(), w.stem) << screen.label << " still shows the placeholder";
+            EXPECT_TRUE(plays(*water)) << w.stem;
+        } else {
+            EXPECT_EQ(water->name(), std::string(w.stem) + "Container");
+            EXPECT_EQ(water->child_count(), 0u) << w.stem;
+            EXPECT_FALSE(water->image()) << w.stem;
+        }
+        for (int visit = 1; visit <= 2; ++visit) {
+            root.show_screen(std::string(screen.label));
+            const auto& holder = root.screen().clip(std::string(w.holder));
+            EXPECT_TRUE(holder.contains_child(water.get())) << screen.label << " visit " << visit;
+            EXPECT_EQ(root.flow().water(w.stem), water) << "the same clip on every visit";
+            root.show_screen("scene01");
+            EXPECT_EQ(water->parent(), nullptr) << "left behind in " << screen.label;
+        }
+    }
+}
+
+TEST(Screens, EveryWaterPlaysInItsHolderOnceLoaded) {
+    Game g;
+    g.app.loader().wait_idle();
+    g.app.frame(1.0 / 15);  // delivers the loads
+    expect_waters_in_holders(g.root, true);
+    EXPECT_EQ(g.root.flow().water(""), nullptr);
+    EXPECT_EQ(g.root.flow().water("scene02"), nullptr);
+}
+
+TEST(Screens, AWaterWhoseFileIsMissingLeavesItsPlaceholderInTheHolder) {
+    // The game's files, less the water.
+    const fs::path assets = test_support::temp_store("no-water");
+    const fs::path real(STARDOOR_ASSETS);
+    fs::create_directories(assets / "art");
+    for (const auto& e : fs::directory_iterator(real))
+        if (e.path().filename() != "art")
+            fs::create_directory_symlink(e.path(), assets / e.path().filename());
+    for (const auto& e : fs::directory_iterator(real / "art"))
+        if (e.path().filename() != "water")
+            fs::create_directory_symlink(e.path(), assets / "art" / e.path().filename());
+    {
+        backends::HeadlessPlatform platform{{"x86_64", assets, assets / "store"}};
+        engine::App app{platform};
+        game::GameRoot root{app, {}};
+        for (int i = 0; i < 10 && !root.ready(); ++i) app.frame(1.0 / 30);
+        ASSERT_TRUE(root.ready());
+        app.loader().wait_idle();
+        app.frame(1.0 / 15);
+        expect_waters_in_holders(root, false);
+    }
+    std::error_code ec;
+    fs::remove_all(assets, ec);
+}
+
 TEST(Screens, CompletionsActOnlyOnTheVisitAndGameThatMadeThem) {
     Game g;
     int ran = 0;

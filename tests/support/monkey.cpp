@@ -147,7 +147,7 @@ void Monkey::use_held_item() {
         if (std::any_of(o->handlers().begin(), o->handlers().end(),
                         [](const engine::Handler& h) { return h.op == "use_inventory_item"; })) {
             wanting.push_back(o);
-            for (const game::UseRow* row : game::use_rows(o->name()))
+            for (const game::UseRow* row : game::use_rows(root.shown_label(), o->name()))
                 if (!row->needs.empty() && root.item_state(std::string(row->needs)) == "inventory")
                     asked.emplace_back(row->needs);
         }
@@ -166,7 +166,7 @@ void Monkey::use_held_item() {
     // if it fits.
     const std::string& selected = root.bar().item_loaded;
     for (auto* o : wanting) {
-        const auto rows = game::use_rows(o->name());
+        const auto rows = game::use_rows(root.shown_label(), o->name());
         if (std::any_of(rows.begin(), rows.end(),
                         [&](const game::UseRow* row) { return row->needs == selected; }))
             fitting.push_back(o);

@@ -8,16 +8,14 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from forest_scenes_kit import glyph_svg
+from forest_scenes_kit import glyph_svg  # noqa: E402
+from svgkit import write  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 frames = []
 for f in range(1, 11):
     frames.append(f'<g data-frame="{f}" data-label="digit{f % 10}">{glyph_svg(f % 10)}</g>')
 svg = ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="-40 -50 80 100" width="80" height="100">\n'
        "<title>stardoor - the numeral script, digits 1 to 9 and 0 (frames 1 to 10)</title>\n"
        + "\n".join(frames) + "\n</svg>\n")
-path = os.path.join(ROOT, "assets", "art", "symbols", "P02_NUMERALS.svg")
-with open(path, "w") as fh:
-    fh.write(svg)
+path = write("art/symbols/P02_NUMERALS.svg", svg)
 print("wrote", os.path.normpath(path), os.path.getsize(path), "bytes")

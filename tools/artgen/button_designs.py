@@ -6,15 +6,10 @@ so the designs are told apart by shape alone."""
 
 import math
 
+from svgkit import num as f
+
 INK = "#2a1a0e"
 DESIGNS = {1: "sun", 2: "leaf", 3: "wave", 4: "star", 5: "moon"}
-
-
-def f(v):
-    s = "%.1f" % v
-    if s.endswith(".0"):
-        s = s[:-2]
-    return "0" if s == "-0" else s
 
 
 def star_path(cx, cy, r1, r2, n=5, rot=-90):

@@ -11,9 +11,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from forest_scenes_kit import (BAR_GRADIENT, OUTLINE, bar_strip, big_leaf, blob_d, ellipse_d,
-                               glyph_svg, header, leaf_d, lin, n, pts, rad, vine_d)
+                               glyph_svg, document, leaf_d, lin, n, pts, rad, vine_d)
 
-ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 rng = random.Random(4404)
 
 defs = "\n".join([
@@ -26,8 +25,8 @@ defs = "\n".join([
     rad("vignette", [(0, "#000000", 0), (0.62, "#120c07", 0), (1, "#120c07", 0.65)], cx=0.45, cy=0.45, r=0.78),
 ])
 
-out = [header("stardoor - close-up: the carved boulder", defs)]
-A = out.append
+doc = document("stardoor - close-up: the carved boulder", defs)
+A = doc.add
 
 # ------------------------------------------------------------------ the rock face (far plane)
 A('<rect x="0" y="0" width="800" height="540" fill="url(#rockFace)"/>')
@@ -112,9 +111,6 @@ A("\n".join(fg))
 A('<rect x="0" y="0" width="800" height="540" fill="url(#vignette)"/>')
 
 A(bar_strip())
-A("</svg>\n")
 
-path = os.path.join(ROOT, "assets", "art", "screens", "cu_Boulder.svg")
-with open(path, "w") as fh:
-    fh.write("\n".join(out))
+path = doc.write("art/screens/cu_Boulder.svg")
 print("wrote", os.path.normpath(path), os.path.getsize(path), "bytes")

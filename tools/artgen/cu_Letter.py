@@ -8,10 +8,9 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from forest_scenes_kit import (BAR_GRADIENT, OUTLINE, bar_strip, big_leaf, blob_d, ellipse_d, header,
+from forest_scenes_kit import (BAR_GRADIENT, OUTLINE, bar_strip, big_leaf, blob_d, ellipse_d, document,
                                lin, n, pts, rad, vine_d)
 
-ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 rng = random.Random(5505)
 
 LINES = [
@@ -42,8 +41,8 @@ defs = "\n".join([
     rad("pebble", [(0, "#8a8070", None), (1, "#3f382e", None)], cx=0.35, cy=0.3, r=0.8),
 ])
 
-out = [header("stardoor - close-up: grandfather's letter", defs)]
-A = out.append
+doc = document("stardoor - close-up: grandfather's letter", defs)
+A = doc.add
 
 # ------------------------------------------------------------------ the stone beneath (far plane)
 A('<rect x="0" y="0" width="800" height="540" fill="url(#stoneTop)"/>')
@@ -109,9 +108,6 @@ A("\n".join(fg))
 A('<rect x="0" y="0" width="800" height="540" fill="url(#vignette)"/>')
 
 A(bar_strip())
-A("</svg>\n")
 
-path = os.path.join(ROOT, "assets", "art", "screens", "cu_Letter.svg")
-with open(path, "w") as fh:
-    fh.write("\n".join(out))
+path = doc.write("art/screens/cu_Letter.svg")
 print("wrote", os.path.normpath(path), os.path.getsize(path), "bytes")

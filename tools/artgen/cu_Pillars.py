@@ -15,7 +15,8 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import ruin_kit
+import ruin_kit  # noqa: E402
+from svgkit import Doc  # noqa: E402
 from ruin_kit import (LeafBatch, OUT1, OUT2, f, poly, leaf, blob, smooth_closed, smooth_open, vine, fern, mix, lerp)
 
 # ------------------------------------------------------------------ shields
@@ -339,14 +340,11 @@ def closeup(name, shields, seed, mirror):
                 rng.choice(["#0f3b3a", "#154a3f", "#1f6b55", "#2d7d5e"]), curl=rng.uniform(-.25, .25))
     b.append(lbf.svg())
     ruin_kit.PREC = 1
-    b.append('<rect x="800" y="0" width="160" height="540" fill="url(#strip)"/>')
-    b.append('<path d="M800 0V540" stroke="#0f0b08" stroke-width="2"/>')
-    svg = ['<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 960 540" width="960" height="540">',
-           "<defs>%s</defs>" % "".join(defs), "<g>%s</g>" % "".join(b), "</svg>"]
-    here = os.path.dirname(os.path.abspath(__file__))
-    out = os.path.join(here, "..", "..", "assets", "art", "screens", name + ".svg")
-    with open(out, "w") as fh:
-        fh.write("\n".join(svg) + "\n")
+    b.append(ruin_kit.bar_strip())
+    doc = Doc(inline_defs=True)
+    doc.defs = defs
+    doc.layer(b)
+    out = doc.write("art/screens/%s.svg" % name)
     print("wrote", os.path.normpath(out), os.path.getsize(out), "bytes")
 
 

@@ -1,47 +1,37 @@
 """Shared drawing helpers for the jungle screens scene01, scene02, scene03 and their close-ups.
 
-Every function returns SVG markup as a string. Numbers are rounded to one decimal so the
-files stay small. Randomness always comes from a seeded random.Random passed in, so the
-generated art is the same on every run.
+Every function returns SVG markup as a string, built on svgkit. Numbers are rounded to one
+decimal so the files stay small. Randomness always comes from a seeded random.Random passed
+in, so the generated art is the same on every run.
 """
 import math
+
+import svgkit
 
 OUTLINE = "#2a1a0e"
 OUTLINE_DARK = "#1d140c"
 
 
-def n(v):
-    """Format a number compactly."""
-    s = f"{v:.1f}"
-    if s.endswith(".0"):
-        s = s[:-2]
-    if s == "-0":
-        s = "0"
-    return s
-
-
-def ni(v):
-    """Format a number rounded to a whole unit (for small repetitive shapes)."""
-    return str(int(round(v)))
+n = svgkit.num      # one decimal
+ni = svgkit.whole   # whole units, for small repetitive shapes
 
 
 def pts(points):
-    return " ".join(f"{n(x)},{n(y)}" for x, y in points)
+    return svgkit.pts(points)
 
 
-def header(title, defs):
-    return (
-        '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 960 540" width="960" height="540">\n'
-        f"<title>{title}</title>\n<defs>\n{defs}\n</defs>\n"
-    )
+def document(title, defs):
+    """A jungle screen: its defs one to a line, a blank line, then the body added line by line."""
+    doc = svgkit.Doc(title=title)
+    doc.defs = [defs]
+    doc.add("")
+    return doc
 
 
 def bar_strip():
-    """The plain dark stone backdrop behind the inventory bar (x 800..960)."""
-    return (
-        '<rect x="800" y="0" width="160" height="540" fill="url(#barStone)"/>\n'
-        '<rect x="800" y="0" width="3" height="540" fill="#0e0a07" fill-opacity="0.8"/>\n'
-    )
+    """The plain dark stone backdrop behind the inventory bar, with a shadow along its edge."""
+    return (svgkit.bar_rect("url(#barStone)") + "\n"
+            + svgkit.bar_rect("#0e0a07", 3, ' fill-opacity="0.8"') + "\n")
 
 
 BAR_GRADIENT = (
@@ -71,35 +61,13 @@ def rad(id_, stops, cx=0.5, cy=0.5, r=0.5, extra=""):
 
 def leaf_d(x, y, length, width, ang, bend=0.0, fine=False):
     """A pointed leaf from base (x, y) towards angle ang (degrees, 0 = right, 90 = down)."""
-    a = math.radians(ang)
-    dx, dy = math.cos(a), math.sin(a)
-    px, py = -dy, dx
-    # bend moves the tip sideways
-    tx = x + dx * length + px * bend * length
-    ty = y + dy * length + py * bend * length
-    c1 = (x + dx * length * 0.2 + px * width, y + dy * length * 0.2 + py * width)
-    c2 = (x + dx * length * 0.7 + px * width * 0.9 + px * bend * length * 0.5,
-          y + dy * length * 0.7 + py * width * 0.9 + py * bend * length * 0.5)
-    c3 = (x + dx * length * 0.7 - px * width * 0.9 + px * bend * length * 0.5,
-          y + dy * length * 0.7 - py * width * 0.9 + py * bend * length * 0.5)
-    c4 = (x + dx * length * 0.2 - px * width, y + dy * length * 0.2 - py * width)
-    if length < 26 and width < 8 and not fine:
-        # small leaflets: whole units are fine and keep the files small
-        return (f"M{ni(x)} {ni(y)}C{ni(c1[0])} {ni(c1[1])} {ni(c2[0])} {ni(c2[1])} {ni(tx)} {ni(ty)}"
-                f"C{ni(c3[0])} {ni(c3[1])} {ni(c4[0])} {ni(c4[1])} {ni(x)} {ni(y)}Z")
-    return (f"M{n(x)} {n(y)}C{n(c1[0])} {n(c1[1])} {n(c2[0])} {n(c2[1])} {n(tx)} {n(ty)}"
-            f"C{n(c3[0])} {n(c3[1])} {n(c4[0])} {n(c4[1])} {n(x)} {n(y)}Z")
+    # small leaflets: whole units are fine and keep the files small
+    fmt = ni if length < 26 and width < 8 and not fine else n
+    return svgkit.leaf_d(x, y, length, width, ang, bend, svgkit.FOREST_LEAF, fmt)
 
 
 def rib_d(x, y, length, ang, bend=0.0):
-    a = math.radians(ang)
-    dx, dy = math.cos(a), math.sin(a)
-    px, py = -dy, dx
-    tx = x + dx * length * 0.92 + px * bend * length * 0.9
-    ty = y + dy * length * 0.92 + py * bend * length * 0.9
-    mx = x + dx * length * 0.5 + px * bend * length * 0.3
-    my = y + dy * length * 0.5 + py * bend * length * 0.3
-    return f"M{n(x)} {n(y)}Q{n(mx)} {n(my)} {n(tx)} {n(ty)}"
+    return svgkit.rib_d(x, y, length, ang, bend, mid=(0.5, 0.3), tip=(0.92, 0.9))
 
 
 def frond_d(x, y, length, ang, curl, leaflets, leaf_len, leaf_w, spread=58, rng=None):
@@ -212,16 +180,11 @@ def light_shafts(shafts, grad="url(#shaft)"):
 
 
 def hotspot_rect(name, x, y, w, h):
-    return (f'<g id="{name}" data-class="HOTSPOT" transform="translate({n(x)} {n(y)})">'
-            f'<rect x="0" y="0" width="{n(w)}" height="{n(h)}" fill="#ff00ff" fill-opacity="0.3"/></g>\n')
+    return svgkit.hotspot_rect(name, x, y, w, h) + "\n"
 
 
 def hotspot_poly(name, points):
-    x0 = min(p[0] for p in points)
-    y0 = min(p[1] for p in points)
-    local = [(px - x0, py - y0) for px, py in points]
-    return (f'<g id="{name}" data-class="HOTSPOT" transform="translate({n(x0)} {n(y0)})">'
-            f'<polygon points="{pts(local)}" fill="#ff00ff" fill-opacity="0.3"/></g>\n')
+    return svgkit.hotspot_poly(name, points) + "\n"
 
 
 def flagstones(rng, rows, vp, x_range_fn, keep_fn, shades, gap="#2f4a2a"):

@@ -7,7 +7,7 @@ copied into the Doc's defs under a prefix, so they never clash with the screen's
 import os
 import re
 
-from puzzle_kit import ROOT
+from svgkit import ROOT
 
 _SRC = os.path.join(ROOT, "assets", "art", "symbols", "ITEM_PICTURES.svg")
 _TEXT = None

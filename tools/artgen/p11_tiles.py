@@ -8,6 +8,8 @@ of the seventeen kings (III), T15 the old emperor's tower (IV)."""
 
 import math
 
+from svgkit import num as n2
+
 INK = "#2a1a0e"
 
 # Field colours repeat, so a tile is told apart by its picture, never by its colour.
@@ -32,13 +34,6 @@ NAMES = {
     "snake": "a snake", "palm": "a palm tree", "shell": "a spiral shell", "mountain": "a mountain",
     "turtle": "a turtle", "tower": "a tower", "boat": "a sailing boat",
 }
-
-
-def n2(v):
-    s = "%.1f" % v
-    if s.endswith(".0"):
-        s = s[:-2]
-    return "0" if s == "-0" else s
 
 
 def tile_defs(prefix):

@@ -1,46 +1,23 @@
-"""Shared painting helpers for the art of scene06..scene12, end, the map and book close-ups
-and the three water animations (python3 stdlib only).
-
-Each generator script in this folder (scene06.py, ...) imports this module and writes one
-SVG into assets/. Coordinates are stage units (960 x 540)."""
+"""Painting helpers for the art of scene06..scene12, end, the map and book close-ups and the
+water animations (python3 stdlib only), built on svgkit. Coordinates are stage units."""
 
 import math
 import os
-import random
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+import svgkit
+# the screens take these from here with *
+from svgkit import (BAR_X, HALL_LEAF, STAGE_H, STAGE_W, bar_rect, hotspot_rect, pts,  # noqa: F401
+                    smooth_closed, smooth_open)
 
 INK = "#2a1a0e"
 INK2 = "#1d140c"
 
-
-def f(v):
-    """Compact number formatting."""
-    if isinstance(v, float):
-        s = "%.1f" % v
-        if s.endswith(".0"):
-            s = s[:-2]
-        if s == "-0":
-            s = "0"
-        return s
-    return str(v)
+f = svgkit.num
 
 
-def pts(seq):
-    return " ".join("%s,%s" % (f(x), f(y)) for x, y in seq)
-
-
-class Doc:
+class Doc(svgkit.Doc):
     def __init__(self, comment=None):
-        self.defs = []
-        self.body = []
-        self.comment = comment
-
-    def add(self, s):
-        self.body.append(s)
-
-    def d(self, s):
-        self.defs.append(s)
+        super().__init__(comment=comment)
 
     def lg(self, gid, x1, y1, x2, y2, stops, units="userSpaceOnUse"):
         st = "".join(stop(*s) for s in stops)
@@ -66,19 +43,8 @@ class Doc:
                    % (gid, f(cx), f(cy), f(r), extra, st))
 
     def render(self, path):
-        out = ['<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 960 540" width="960" height="540">']
-        if self.comment:
-            out.append("<!-- %s -->" % self.comment)
-        out.append("<defs>")
-        out.extend(self.defs)
-        out.append("</defs>")
-        out.extend(self.body)
-        out.append("</svg>")
-        full = os.path.join(ROOT, path)
-        os.makedirs(os.path.dirname(full), exist_ok=True)
-        with open(full, "w") as fh:
-            fh.write("\n".join(out) + "\n")
-        return full
+        """path is below assets/, as in assets/art/screens/end.svg."""
+        return self.write(os.path.relpath(path, "assets"))
 
 
 def stop(off, col, op=1.0):
@@ -89,8 +55,8 @@ def stop(off, col, op=1.0):
 
 def bar_strip(doc):
     """The plain dark stone backdrop under the inventory bar (x 800..960)."""
-    doc.lg("barStone", 800, 0, 960, 540, [(0, "#1a1410"), (1, "#231a14")])
-    doc.add('<rect x="800" y="0" width="160" height="540" fill="url(#barStone)"/>')
+    doc.lg("barStone", BAR_X, 0, STAGE_W, STAGE_H, [(0, "#1a1410"), (1, "#231a14")])
+    doc.add(bar_rect("url(#barStone)"))
 
 
 def blocks(rng, x0, y0, x1, y1, row_h, w_min, w_max, fills, stroke=INK2, sw=1.6,
@@ -144,11 +110,9 @@ def cracks(rng, x0, y0, x1, y1, n, color=INK2, op=0.5):
 
 def leaf(cx, cy, length, width, angle, fill, stroke=INK, sw=1.5, vein="#0f3b3a", vein_op=0.5):
     """A pointed leaf whose base is at (cx, cy), pointing at angle (degrees)."""
-    L = length
-    W = width
-    d = ("M0 0C%s %s %s %s %s 0C%s %s %s %s 0 0Z" %
-         (f(L * 0.3), f(-W), f(L * 0.75), f(-W * 0.8), f(L), f(L * 0.75), f(W * 0.8), f(L * 0.3), f(W)))
-    v = "M0 0L%s 0" % f(L * 0.92)
+    # drawn along +x at the origin, its first side towards -y
+    d = svgkit.leaf_d(0, 0, length, -width, 0, shape=HALL_LEAF)
+    v = "M0 0L%s 0" % f(length * 0.92)
     return ('<g transform="translate(%s %s) rotate(%s)"><path d="%s" fill="%s" stroke="%s" stroke-width="%s"/>'
             '<path d="%s" stroke="%s" stroke-opacity="%s" stroke-width="1.2" fill="none"/></g>'
             % (f(cx), f(cy), f(angle), d, fill, stroke, f(sw), v, vein, f(vein_op)))
@@ -191,42 +155,7 @@ def star_path(cx, cy, r1, r2, n=5, rot=-90):
 
 def blob(rng, cx, cy, rx, ry, n=10, j=0.18):
     """A closed smooth irregular shape (bush, rock)."""
-    p = []
-    for i in range(n):
-        a = 2 * math.pi * i / n
-        r = 1 + rng.uniform(-j, j)
-        p.append((cx + rx * r * math.cos(a), cy + ry * r * math.sin(a)))
-    return smooth_closed(p)
-
-
-def smooth_closed(p):
-    n = len(p)
-    d = ""
-    for i in range(n):
-        p0 = p[(i - 1) % n]
-        p1 = p[i]
-        p2 = p[(i + 1) % n]
-        p3 = p[(i + 2) % n]
-        if i == 0:
-            d = "M%s %s" % (f(p1[0]), f(p1[1]))
-        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
-        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
-        d += "C%s %s %s %s %s %s" % (f(c1[0]), f(c1[1]), f(c2[0]), f(c2[1]), f(p2[0]), f(p2[1]))
-    return d + "Z"
-
-
-def smooth_open(p):
-    d = "M%s %s" % (f(p[0][0]), f(p[0][1]))
-    n = len(p)
-    for i in range(n - 1):
-        p0 = p[max(i - 1, 0)]
-        p1 = p[i]
-        p2 = p[i + 1]
-        p3 = p[min(i + 2, n - 1)]
-        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
-        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
-        d += "C%s %s %s %s %s %s" % (f(c1[0]), f(c1[1]), f(c2[0]), f(c2[1]), f(p2[0]), f(p2[1]))
-    return d
+    return svgkit.blob(rng, cx, cy, rx, ry, n, j)
 
 
 def flame(cx, cy, s, doc_prefix="fl"):

@@ -16,7 +16,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from item_art import item_markup  # noqa: E402
-from puzzle_kit import (INK, INK2, ROOT, Doc, bar_strip, blob, f, frond, leaf_d, light_shafts,  # noqa: E402
+import svgkit  # noqa: E402
+from svgkit import write  # noqa: E402
+from puzzle_kit import (INK, INK2, Doc, hotspot_poly, bar_strip, blob, f, frond, leaf_d, light_shafts,  # noqa: E402
                         motes, pts, rib_d, smooth_closed, smooth_open, speckle, vignette)
 
 # Top-face centre (x, y) and half-width of each stone; faces are seen flattened by FLAT.
@@ -368,9 +370,7 @@ def foreground(doc, rng):
 
 def hotspot_ellipse(name, x, y, rx, ry):
     p = [(x + math.cos(t) * rx, y + math.sin(t) * ry) for t in [i / 16.0 * math.tau for i in range(16)]]
-    x0, y0 = min(q[0] for q in p), min(q[1] for q in p)
-    return ('<g id="%s" data-class="HOTSPOT" transform="translate(%s %s)"><polygon points="%s" fill="#ff00ff" fill-opacity="0.3"/></g>'
-            % (name, f(x0), f(y0), pts([(px - x0, py - y0) for px, py in p])))
+    return hotspot_poly(name, p)
 
 
 def puzzle01():
@@ -404,13 +404,11 @@ def puzzle01():
 
 
 def block_screen():
-    path = os.path.join(ROOT, "assets", "art", "symbols", "BLOCK_SCREEN.svg")
-    with open(path, "w") as fh:
-        fh.write('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 960 540" width="960" height="540">\n'
+    return write("art/symbols/BLOCK_SCREEN.svg",
+                 svgkit.SVG_OPEN + "\n"
                  "<title>stardoor - the blocking screen: takes every tap while the frog shows the way "
                  "(the game makes it fully transparent, as it does with tap areas)</title>\n"
-                 '<rect x="0" y="0" width="960" height="540" fill="#ff00ff" fill-opacity="0.3"/>\n</svg>\n')
-    return path
+                 '<rect x="0" y="0" width="960" height="540" %s/>\n</svg>\n' % svgkit.HOTSPOT_FILL)
 
 
 if __name__ == "__main__":

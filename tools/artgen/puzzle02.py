@@ -16,7 +16,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 from forest_scenes_kit import glyph_svg  # noqa: E402
 from item_art import item_markup  # noqa: E402
-from puzzle_kit import (INK, jungle_backdrop, INK2, Doc, bar_strip, blob, bolt, f, leaf_d, light_shafts, motes,  # noqa: E402
+from puzzle_kit import (INK, hotspot_rect, jungle_backdrop, INK2, Doc, bar_strip, blob, bolt, f, leaf_d, light_shafts, motes,  # noqa: E402
                         rect_path, rib_d, smooth_closed, smooth_open, speckle, star_pts, vignette, vines)
 
 DIALS = [(235, 215), (345, 215), (455, 215), (565, 215)]
@@ -74,11 +74,6 @@ def door_part_clip(doc):
     return ('<g id="p02_DoorPart" data-class="P02_DOORPART" transform="translate(%d %d)">%s'
             '<g data-frame="1"><circle cx="0" cy="4" r="58" fill="%s"/><g transform="translate(0 4) scale(0.78)">%s</g>%s</g>'
             '<g data-frame="2"></g></g>' % (x, y, shared, warm, part, glint))
-
-
-def hotspot_rect(name, x, y, w, h):
-    return ('<g id="%s" data-class="HOTSPOT" transform="translate(%s %s)"><rect x="0" y="0" width="%s" height="%s" '
-            'fill="#ff00ff" fill-opacity="0.3"/></g>' % (name, f(x), f(y), f(w), f(h)))
 
 
 def puzzle02():

@@ -19,7 +19,7 @@ import math
 import random
 
 from colour_marks import COLOURS, MARK_OF, mark
-from puzzle_kit import (INK, INK2, Doc, bar_strip, blob, f, frond, light_shafts, motes, rect_path, speckle,
+from puzzle_kit import (hotspot_rect, INK, INK2, Doc, bar_strip, blob, f, frond, light_shafts, motes, rect_path, speckle,
                         stone_blocks, vignette, vines)
 
 XS = [150, 250, 350, 450, 550, 650]
@@ -267,8 +267,7 @@ def foreground(doc, rng):
 
 def hotspots(doc):
     for i, x in enumerate(XS):
-        doc.add('<g id="hs_p04_Weight%d" data-class="HOTSPOT"><rect x="%d" y="%d" width="80" height="92" '
-                'fill="#ff00ff" fill-opacity="0.3"/></g>' % (i + 1, x - 40, SHAFT_Y - 80))
+        doc.add(hotspot_rect("hs_p04_Weight%d" % (i + 1), x - 40, SHAFT_Y - 80, 80, 92, placed=True))
 
 
 def build():

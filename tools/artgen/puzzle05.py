@@ -16,7 +16,7 @@ Instances:
 import random
 
 from colour_marks import COLOURS, mark
-from puzzle_kit import (INK, INK2, Doc, bar_strip, bolt, f, motes, pts, rect_path, smooth_open, stone_blocks,
+from puzzle_kit import (hotspot_rect, INK, INK2, Doc, bar_strip, bolt, f, motes, pts, rect_path, smooth_open, stone_blocks,
                         torch_flame, vignette)
 
 XS = [175, 275, 375, 475, 575]
@@ -239,8 +239,7 @@ def build():
             name = "p05_%s%d" % (key.upper(), counters[key])
             doc.add('<g id="%s" transform="translate(%d %d)">%s</g>' % (name, XS[c], YS[r], tile(key, trng)))
     foreground(doc, rng)
-    doc.add('<g id="hs_p05_Keyhole" data-class="HOTSPOT"><rect x="335" y="210" width="80" height="80" '
-            'fill="#ff00ff" fill-opacity="0.3"/></g>')
+    doc.add(hotspot_rect("hs_p05_Keyhole", 335, 210, 80, 80, placed=True))
     return doc
 
 

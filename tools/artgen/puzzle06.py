@@ -16,7 +16,7 @@ Instances:
 import math
 import random
 
-from puzzle_kit import (INK, INK2, Doc, bar_strip, blob, f, leaf_d, motes, pts, rect_path, smooth_closed,
+from puzzle_kit import (hotspot_rect, INK, INK2, Doc, bar_strip, blob, f, leaf_d, motes, pts, rect_path, smooth_closed,
                         smooth_open, stone_blocks, torch_flame, vignette)
 
 X0, Y0, X1, Y1 = 75, 0, 675, 500
@@ -331,8 +331,7 @@ def build():
     bar_strip(doc)
     tiles(doc)
     foreground(doc, rng)
-    doc.add('<g id="hs_p06_Block" data-class="HOTSPOT"><rect x="477" y="202" width="96" height="96" '
-            'fill="#ff00ff" fill-opacity="0.3"/></g>')
+    doc.add(hotspot_rect("hs_p06_Block", 477, 202, 96, 96, placed=True))
     return doc
 
 

@@ -1,195 +1,115 @@
 """Painting helpers for the puzzle screens puzzle01..puzzle11, puzzle13 and puzzle15
-(python3 stdlib only). Each screen's own script (puzzle01.py ...) imports this module and writes
-its SVG file.
+(python3 stdlib only), built on svgkit. Each screen's own script (puzzle01.py ...) imports this
+module and writes its SVG file.
 
 Coordinates are stage units (960 x 540); the play area is x 0..800, the strip x 800..960
 is a plain dark backdrop for the inventory bar. Randomness comes from seeded generators,
 so every run writes the same files."""
 
 import math
-import os
-import random
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+import svgkit
+from svgkit import BAR_X, STAGE_H, STAGE_W, bar_rect
 
 INK = "#2a1a0e"
 INK2 = "#1d140c"
 
 
 def f(v):
-    if isinstance(v, float):
-        if abs(v) >= 40:
-            return str(int(round(v)))
-        s = "%.1f" % v
-        if s.endswith(".0"):
-            s = s[:-2]
-        if s == "-0":
-            s = "0"
-        return s
-    return str(v)
+    # large shapes need no tenths
+    return svgkit.num(v, 1, whole_from=40)
 
 
 def pts(seq):
-    return " ".join("%s,%s" % (f(float(x)), f(float(y))) for x, y in seq)
+    return svgkit.pts(seq, f)
 
 
 def stop(o, c, a=None):
-    if a is None:
-        return '<stop offset="%s" stop-color="%s"/>' % (f(o), c)
-    return '<stop offset="%s" stop-color="%s" stop-opacity="%s"/>' % (f(o), c, f(a))
+    return svgkit.stop(o, c, a, f)
 
 
-class Doc:
+class Doc(svgkit.Doc):
     def __init__(self, title):
-        self.title = title
-        self.defs = []
-        self.body = []
-        self.ids = set()
-
-    def add(self, s):
-        self.body.append(s)
-
-    def d(self, s):
-        self.defs.append(s)
+        super().__init__(title=title)
 
     def lg(self, gid, x1, y1, x2, y2, stops):
-        if gid in self.ids:
-            return "url(#%s)" % gid
-        self.ids.add(gid)
-        st = "".join(stop(*s) for s in stops)
-        self.d('<linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>'
-               % (gid, f(x1), f(y1), f(x2), f(y2), st))
+        if self.once(gid):
+            st = "".join(stop(*s) for s in stops)
+            self.d('<linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>'
+                   % (gid, f(x1), f(y1), f(x2), f(y2), st))
         return "url(#%s)" % gid
 
     def lgb(self, gid, x1, y1, x2, y2, stops):
         """Linear gradient in bounding-box units."""
-        if gid in self.ids:
-            return "url(#%s)" % gid
-        self.ids.add(gid)
-        st = "".join(stop(*s) for s in stops)
-        self.d('<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>'
-               % (gid, f(x1), f(y1), f(x2), f(y2), st))
+        if self.once(gid):
+            st = "".join(stop(*s) for s in stops)
+            self.d('<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>'
+                   % (gid, f(x1), f(y1), f(x2), f(y2), st))
         return "url(#%s)" % gid
 
     def rg(self, gid, cx, cy, r, stops, fx=None, fy=None, transform=None):
-        if gid in self.ids:
-            return "url(#%s)" % gid
-        self.ids.add(gid)
-        st = "".join(stop(*s) for s in stops)
-        extra = ""
-        if fx is not None:
-            extra = ' fx="%s" fy="%s"' % (f(fx), f(fy))
-        if transform:
-            extra += ' gradientTransform="%s"' % transform
-        self.d('<radialGradient id="%s" gradientUnits="userSpaceOnUse" cx="%s" cy="%s" r="%s"%s>%s</radialGradient>'
-               % (gid, f(cx), f(cy), f(r), extra, st))
+        if self.once(gid):
+            st = "".join(stop(*s) for s in stops)
+            extra = ""
+            if fx is not None:
+                extra = ' fx="%s" fy="%s"' % (f(fx), f(fy))
+            if transform:
+                extra += ' gradientTransform="%s"' % transform
+            self.d('<radialGradient id="%s" gradientUnits="userSpaceOnUse" cx="%s" cy="%s" r="%s"%s>%s</radialGradient>'
+                   % (gid, f(cx), f(cy), f(r), extra, st))
         return "url(#%s)" % gid
 
     def rgb(self, gid, cx, cy, r, stops, fx=None, fy=None):
         """Radial gradient in bounding-box units."""
-        if gid in self.ids:
-            return "url(#%s)" % gid
-        self.ids.add(gid)
-        st = "".join(stop(*s) for s in stops)
-        extra = ""
-        if fx is not None:
-            extra = ' fx="%s" fy="%s"' % (f(fx), f(fy))
-        self.d('<radialGradient id="%s" cx="%s" cy="%s" r="%s"%s>%s</radialGradient>'
-               % (gid, f(cx), f(cy), f(r), extra, st))
+        if self.once(gid):
+            st = "".join(stop(*s) for s in stops)
+            extra = ""
+            if fx is not None:
+                extra = ' fx="%s" fy="%s"' % (f(fx), f(fy))
+            self.d('<radialGradient id="%s" cx="%s" cy="%s" r="%s"%s>%s</radialGradient>'
+                   % (gid, f(cx), f(cy), f(r), extra, st))
         return "url(#%s)" % gid
 
     def blur(self, fid, sd):
-        if fid in self.ids:
-            return "url(#%s)" % fid
-        self.ids.add(fid)
-        self.d('<filter id="%s" x="-30%%" y="-30%%" width="160%%" height="160%%"><feGaussianBlur stdDeviation="%s"/></filter>'
-               % (fid, f(sd)))
+        if self.once(fid):
+            self.d('<filter id="%s" x="-30%%" y="-30%%" width="160%%" height="160%%"><feGaussianBlur stdDeviation="%s"/></filter>'
+                   % (fid, f(sd)))
         return "url(#%s)" % fid
 
     def render(self, name):
-        out = ['<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 960 540" width="960" height="540">',
-               "<title>%s</title>" % self.title, "<defs>"]
-        out.extend(self.defs)
-        out.append("</defs>")
-        out.extend(self.body)
-        out.append("</svg>")
-        path = os.path.join(ROOT, "assets", "art", "screens", name + ".svg")
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w") as fh:
-            fh.write("\n".join(out) + "\n")
-        return path
+        return self.write("art/screens/%s.svg" % name)
+
+
+def hotspot_rect(name, x, y, w, h, placed=False):
+    return svgkit.hotspot_rect(name, x, y, w, h, f, placed)
+
+
+def hotspot_poly(name, points):
+    return svgkit.hotspot_poly(name, points, f)
 
 
 # ------------------------------------------------------------------ shapes
 
 def smooth_closed(points, tension=1.0):
     """A smooth closed path through the points (Catmull-Rom turned into cubic Beziers)."""
-    p = points
-    nn = len(p)
-    s = "M%s %s" % (f(float(p[0][0])), f(float(p[0][1])))
-    for i in range(nn):
-        p0 = p[(i - 1) % nn]
-        p1 = p[i]
-        p2 = p[(i + 1) % nn]
-        p3 = p[(i + 2) % nn]
-        c1 = (p1[0] + (p2[0] - p0[0]) / 6.0 * tension, p1[1] + (p2[1] - p0[1]) / 6.0 * tension)
-        c2 = (p2[0] - (p3[0] - p1[0]) / 6.0 * tension, p2[1] - (p3[1] - p1[1]) / 6.0 * tension)
-        s += "C%s %s %s %s %s %s" % (f(float(c1[0])), f(float(c1[1])), f(float(c2[0])), f(float(c2[1])),
-                                     f(float(p2[0])), f(float(p2[1])))
-    return s + "Z"
+    return svgkit.smooth_closed(points, tension, f)
 
 
 def smooth_open(points, tension=1.0):
-    p = points
-    nn = len(p)
-    s = "M%s %s" % (f(float(p[0][0])), f(float(p[0][1])))
-    for i in range(nn - 1):
-        p0 = p[max(i - 1, 0)]
-        p1 = p[i]
-        p2 = p[i + 1]
-        p3 = p[min(i + 2, nn - 1)]
-        c1 = (p1[0] + (p2[0] - p0[0]) / 6.0 * tension, p1[1] + (p2[1] - p0[1]) / 6.0 * tension)
-        c2 = (p2[0] - (p3[0] - p1[0]) / 6.0 * tension, p2[1] - (p3[1] - p1[1]) / 6.0 * tension)
-        s += "C%s %s %s %s %s %s" % (f(float(c1[0])), f(float(c1[1])), f(float(c2[0])), f(float(c2[1])),
-                                     f(float(p2[0])), f(float(p2[1])))
-    return s
+    return svgkit.smooth_open(points, tension, f)
 
 
 def blob(rng, cx, cy, rx, ry, n=9, jitter=0.18, rot=0.0):
-    pts_ = []
-    for i in range(n):
-        a = 2 * math.pi * i / n + rot
-        r = 1.0 + rng.uniform(-jitter, jitter)
-        pts_.append((cx + math.cos(a) * rx * r, cy + math.sin(a) * ry * r))
-    return smooth_closed(pts_)
+    return svgkit.blob(rng, cx, cy, rx, ry, n, jitter, rot, fmt=f)
 
 
 def leaf_d(x, y, length, width, ang, bend=0.0):
     """A pointed leaf from its base (x, y) towards angle ang (degrees, 0 = right, 90 = down)."""
-    a = math.radians(ang)
-    dx, dy = math.cos(a), math.sin(a)
-    px, py = -dy, dx
-    tx = x + dx * length + px * bend * length
-    ty = y + dy * length + py * bend * length
-    c1 = (x + dx * length * 0.2 + px * width, y + dy * length * 0.2 + py * width)
-    c2 = (x + dx * length * 0.72 + px * width * 0.85 + px * bend * length * 0.5,
-          y + dy * length * 0.72 + py * width * 0.85 + py * bend * length * 0.5)
-    c3 = (x + dx * length * 0.72 - px * width * 0.85 + px * bend * length * 0.5,
-          y + dy * length * 0.72 - py * width * 0.85 + py * bend * length * 0.5)
-    c4 = (x + dx * length * 0.2 - px * width, y + dy * length * 0.2 - py * width)
-    return ("M%d %dC%d %d %d %d %d %dC%d %d %d %d %d %dZ" % tuple(
-        int(round(v)) for v in (x, y, c1[0], c1[1], c2[0], c2[1], tx, ty, c3[0], c3[1], c4[0], c4[1], x, y)))
+    return svgkit.leaf_d(x, y, length, width, ang, bend, svgkit.PUZZLE_LEAF, svgkit.whole)
 
 
 def rib_d(x, y, length, ang, bend=0.0):
-    a = math.radians(ang)
-    dx, dy = math.cos(a), math.sin(a)
-    px, py = -dy, dx
-    tx = x + dx * length * 0.9 + px * bend * length * 0.85
-    ty = y + dy * length * 0.9 + py * bend * length * 0.85
-    mx = x + dx * length * 0.5 + px * bend * length * 0.3
-    my = y + dy * length * 0.5 + py * bend * length * 0.3
-    return "M%s %sQ%s %s %s %s" % tuple(f(float(v)) for v in (x, y, mx, my, tx, ty))
+    return svgkit.rib_d(x, y, length, ang, bend, mid=(0.5, 0.3), tip=(0.9, 0.85), fmt=f)
 
 
 def frond(rng, x, y, length, ang, curl, n, leaf_len, leaf_w, spread=60):
@@ -233,9 +153,9 @@ def rect_path(x, y, w, h, r=0):
 # ------------------------------------------------------------------ common pieces
 
 def bar_strip(doc):
-    g = doc.lg("barStone", 800, 0, 960, 540, [(0, "#231a14"), (1, "#1a1410")])
-    doc.add('<rect x="800" y="0" width="160" height="540" fill="%s"/>' % g)
-    doc.add('<rect x="800" y="0" width="4" height="540" fill="#0e0a07" fill-opacity="0.85"/>')
+    g = doc.lg("barStone", BAR_X, 0, STAGE_W, STAGE_H, [(0, "#231a14"), (1, "#1a1410")])
+    doc.add(bar_rect(g))
+    doc.add(bar_rect("#0e0a07", 4, ' fill-opacity="0.85"'))
 
 
 def vignette(doc, strength=0.55, cx=380, cy=250, r=560, color="#0b0806"):

@@ -1,9 +1,11 @@
-"""Small drawing helpers shared by the generators of scene04, scene05 and the pillar close-ups.
+"""Small drawing helpers shared by the generators of scene04, scene05 and the pillar close-ups,
+built on svgkit.
 
 Everything returns SVG markup as strings; coordinates are stage units.
 """
 import math
-import random
+
+import svgkit
 
 OUT1 = "#2a1a0e"
 OUT2 = "#1d140c"
@@ -11,17 +13,11 @@ PREC = 1  # decimals written; foliage generators may lower it to keep files smal
 
 
 def f(v):
-    """Compact number formatting."""
-    s = "%.*f" % (PREC, v)
-    if "." in s:
-        s = s.rstrip("0").rstrip(".")
-    if s == "-0":
-        s = "0"
-    return s
+    return svgkit.num(v, PREC)
 
 
 def pts(seq):
-    return " ".join("%s,%s" % (f(x), f(y)) for x, y in seq)
+    return svgkit.pts(seq, f)
 
 
 def poly(seq, **attrs):
@@ -40,6 +36,12 @@ def _attrs(attrs):
     return "".join(out)
 
 
+def bar_strip():
+    """The dark strip under the inventory bar (gradient "strip") and its edge line."""
+    return (svgkit.bar_rect("url(#strip)")
+            + '<path d="M%d 0V%d" stroke="#0f0b08" stroke-width="2"/>' % (svgkit.BAR_X, svgkit.STAGE_H))
+
+
 def lerp(a, b, t):
     return a + (b - a) * t
 
@@ -53,19 +55,11 @@ def mix(c1, c2, t):
 
 def leaf_path(x, y, ang, length, width, curl=0.0):
     """A pointed leaf from its stem (x, y) in direction ang (degrees, 0 = right, 90 = down)."""
-    a = math.radians(ang)
-    ux, uy = math.cos(a), math.sin(a)
-    nx, ny = -uy, ux
-    tipx, tipy = x + ux * length + nx * curl * length, y + uy * length + ny * curl * length
-    c1 = (x + ux * length * 0.25 + nx * width, y + uy * length * 0.25 + ny * width)
-    c2 = (x + ux * length * 0.75 + nx * width * 0.9 + nx * curl * length * 0.6,
-          y + uy * length * 0.75 + ny * width * 0.9 + ny * curl * length * 0.6)
-    c3 = (x + ux * length * 0.75 - nx * width * 0.9 + nx * curl * length * 0.6,
-          y + uy * length * 0.75 - ny * width * 0.9 + ny * curl * length * 0.6)
-    c4 = (x + ux * length * 0.25 - nx * width, y + uy * length * 0.25 - ny * width)
-    return "M%s %sC%s %s %s %s %s %sC%s %s %s %s %s %sZ" % (
-        f(x), f(y), f(c1[0]), f(c1[1]), f(c2[0]), f(c2[1]), f(tipx), f(tipy),
-        f(c3[0]), f(c3[1]), f(c4[0]), f(c4[1]), f(x), f(y))
+    return svgkit.leaf_d(x, y, length, width, ang, curl, svgkit.RUIN_LEAF, f)
+
+
+def rib_path(x, y, ang, length, curl=0.0):
+    return svgkit.rib_d(x, y, length, ang, curl, mid=(0.45, 0.3), tip=(0.8, 0.7), fmt=f)
 
 
 def leaf(x, y, ang, length, width, fill, curl=0.0, stroke=None, sw=1.2, rib=None, fo=None):
@@ -77,14 +71,8 @@ def leaf(x, y, ang, length, width, fill, curl=0.0, stroke=None, sw=1.2, rib=None
         s += " stroke=\"%s\" stroke-width=\"%s\" stroke-linejoin=\"round\"" % (stroke, sw)
     s += "/>"
     if rib:
-        a = math.radians(ang)
-        ux, uy = math.cos(a), math.sin(a)
-        nx, ny = -uy, ux
-        ex = x + ux * length * 0.8 + nx * curl * length * 0.7
-        ey = y + uy * length * 0.8 + ny * curl * length * 0.7
-        s += "<path d=\"M%s %sQ%s %s %s %s\" fill=\"none\" stroke=\"%s\" stroke-width=\"0.9\" stroke-opacity=\"0.6\"/>" % (
-            f(x), f(y), f(x + ux * length * 0.45 + nx * curl * length * 0.3),
-            f(y + uy * length * 0.45 + ny * curl * length * 0.3), f(ex), f(ey), rib)
+        s += "<path d=\"%s\" fill=\"none\" stroke=\"%s\" stroke-width=\"0.9\" stroke-opacity=\"0.6\"/>" % (
+            rib_path(x, y, ang, length, curl), rib)
     return s
 
 
@@ -92,36 +80,16 @@ def blob(cx, cy, r, rng, n=None, jitter=0.18):
     """A soft irregular round shape (canopy puff, moss patch) as a smooth closed path."""
     if n is None:
         n = 6 if r < 14 else 9
-    P = []
-    for i in range(n):
-        a = 2 * math.pi * i / n
-        rr = r * (1 + rng.uniform(-jitter, jitter))
-        P.append((cx + math.cos(a) * rr, cy + math.sin(a) * rr * 0.85))
-    return smooth_closed(P)
+    return svgkit.blob(rng, cx, cy, r, r * 0.85, n, jitter, tension=1.2, fmt=f)
 
 
+# k is the share of the neighbours' chord each control point takes (a sixth is the classic)
 def smooth_closed(P, k=0.2):
-    n = len(P)
-    d = "M%s %s" % (f(P[0][0]), f(P[0][1]))
-    for i in range(n):
-        p0, p1, p2, p3 = P[i - 1], P[i], P[(i + 1) % n], P[(i + 2) % n]
-        c1 = (p1[0] + (p2[0] - p0[0]) * k, p1[1] + (p2[1] - p0[1]) * k)
-        c2 = (p2[0] - (p3[0] - p1[0]) * k, p2[1] - (p3[1] - p1[1]) * k)
-        d += "C%s %s %s %s %s %s" % (f(c1[0]), f(c1[1]), f(c2[0]), f(c2[1]), f(p2[0]), f(p2[1]))
-    return d + "Z"
+    return svgkit.smooth_closed(P, k * 6, f)
 
 
 def smooth_open(P, k=0.2):
-    n = len(P)
-    d = "M%s %s" % (f(P[0][0]), f(P[0][1]))
-    for i in range(n - 1):
-        p0 = P[i - 1] if i > 0 else P[i]
-        p1, p2 = P[i], P[i + 1]
-        p3 = P[i + 2] if i + 2 < n else P[i + 1]
-        c1 = (p1[0] + (p2[0] - p0[0]) * k, p1[1] + (p2[1] - p0[1]) * k)
-        c2 = (p2[0] - (p3[0] - p1[0]) * k, p2[1] - (p3[1] - p1[1]) * k)
-        d += "C%s %s %s %s %s %s" % (f(c1[0]), f(c1[1]), f(c2[0]), f(c2[1]), f(p2[0]), f(p2[1]))
-    return d
+    return svgkit.smooth_open(P, k * 6, f)
 
 
 def canopy(rng, x0, x1, ybase, height, fill, rim=None, puffs=14, rmin=22, rmax=48):
@@ -244,13 +212,7 @@ class LeafBatch:
     def add(self, x, y, ang, length, width, fill, curl=0.0):
         self.by.setdefault(fill, []).append(leaf_path(x, y, ang, length, width, curl))
         if self.rib:
-            a = math.radians(ang)
-            ux, uy = math.cos(a), math.sin(a)
-            nx, ny = -uy, ux
-            self.ribs.append("M%s %sQ%s %s %s %s" % (
-                f(x), f(y), f(x + ux * length * 0.45 + nx * curl * length * 0.3),
-                f(y + uy * length * 0.45 + ny * curl * length * 0.3),
-                f(x + ux * length * 0.8 + nx * curl * length * 0.7), f(y + uy * length * 0.8 + ny * curl * length * 0.7)))
+            self.ribs.append(rib_path(x, y, ang, length, curl))
 
     def svg(self):
         out = []

@@ -10,7 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from forest_scenes_kit import (BAR_GRADIENT, broadleaf_plant, flower, flowers, OUTLINE, bar_strip, big_leaf, blob_d, circle_d, crown,
-                               ellipse_d, flagstones, frond_d, grass_d, header, hotspot_poly,
+                               ellipse_d, flagstones, frond_d, grass_d, document, hotspot_poly,
                                hotspot_rect, leaf_d, lin, light_shafts, n, pts, rad, vine_d)
 
 rng = random.Random(1201)
@@ -40,8 +40,8 @@ defs = "\n".join([
     lin("fgShade", [(0, "#0c2622", None), (1, "#071614", None)]),
 ])
 
-out = [header("stardoor - scene01: the first clearing", defs)]
-A = out.append
+doc = document("stardoor - scene01: the first clearing", defs)
+A = doc.add
 
 # ------------------------------------------------------------------ far background
 A('<rect x="0" y="0" width="800" height="540" fill="url(#sky)"/>')
@@ -332,9 +332,6 @@ A(hotspot_rect("hs_s01_Head", 556, 400, 88, 100))
 A(hotspot_rect("hs_cu_Letter", 366, 360, 90, 64))
 A(hotspot_poly("hs_s01_ExitLeft", [(0, 350), (120, 360), (120, 430), (0, 432)]))
 A(hotspot_poly("hs_s01_ExitRight", [(700, 330), (800, 320), (800, 400), (700, 410)]))
-A("</svg>\n")
 
-path = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "art", "screens", "scene01.svg")
-with open(path, "w") as fh:
-    fh.write("\n".join(out))
+path = doc.write("art/screens/scene01.svg")
 print("wrote", os.path.normpath(path), os.path.getsize(path), "bytes")

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Generates assets/art/screens/scene02.svg (the forest pool) and assets/water/forestWater.svg
-(the pool's 16-frame ripple loop, drawn in scene02's stage coordinates).
+(the pool's 16-frame ripple loop, drawn in scene02's stage coordinates, written by water.py).
 
 Run from the repository root: python3 tools/artgen/scene02.py
 """
@@ -11,11 +11,12 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from forest_scenes_kit import (BAR_GRADIENT, OUTLINE, bar_strip, big_leaf, blob_d, broadleaf_plant,
-                               circle_d, crown, ellipse_d, flower, frond_d, grass_d, header,
+                               circle_d, crown, ellipse_d, flower, frond_d, grass_d, document,
                                hotspot_poly, hotspot_rect, leaf_d, lin, light_shafts, n, pts, rad,
                                vine_d)
+import svgkit  # noqa: E402
+from water import FRAMES, animation  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 rng = random.Random(2202)
 
 # the pool (shared with the water animation)
@@ -47,8 +48,8 @@ defs = "\n".join([
     rad("vignette", [(0, "#000000", 0), (0.68, "#08160f", 0), (1, "#08160f", 0.6)], cx=0.45, cy=0.45, r=0.75),
 ])
 
-out = [header("stardoor - scene02: the forest pool", defs)]
-A = out.append
+doc = document("stardoor - scene02: the forest pool", defs)
+A = doc.add
 
 # ------------------------------------------------------------------ far background
 A('<rect x="0" y="0" width="800" height="540" fill="url(#sky)"/>')
@@ -221,17 +222,14 @@ A('</g>')
 A(hotspot_rect("hs_s02_Acid", 120, 214, 96, 162))
 A(hotspot_rect("hs_Puzzle01", 196, 382, 474, 86))
 A(hotspot_poly("hs_s02_Exit", [(690, 290), (800, 280), (800, 340), (730, 370), (690, 380)]))
-A("</svg>\n")
 
-path = os.path.join(ROOT, "assets", "art", "screens", "scene02.svg")
-with open(path, "w") as fh:
-    fh.write("\n".join(out))
+path = doc.write("art/screens/scene02.svg")
 print("wrote", os.path.normpath(path), os.path.getsize(path), "bytes")
 
 
 # ================================================================== the water animation
 def water():
-    FR = 16
+    FR = FRAMES
     wr = random.Random(7)
     glints = []
     for _ in range(26):
@@ -276,16 +274,12 @@ def water():
                 g.append(f'<path d="M{n(x - r * 2)} {n(y)} L{n(x + r * 2)} {n(y)} M{n(x)} {n(y - r)} L{n(x)} {n(y + r)}" stroke="#ffffff" stroke-width="1.2" stroke-linecap="round" stroke-opacity="{round(0.8 * a, 2)}"/>')
         g.append("</g>")
         frames.append("\n".join(g))
-    svg = ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 960 540" width="960" height="540">\n'
-           "<title>stardoor - forest pool water, 16 frames at 15 per second</title>\n"
-           f'<defs><clipPath id="poolClip"><path d="{POOL_D}"/></clipPath></defs>\n'
-           '<g id="forestWater" data-class="WATER" transform="translate(0 0)" pointer-events="none">\n'
-           + "\n".join(f.replace(f'<g data-frame="{i + 1}">', f'<g data-frame="{i + 1}"><g clip-path="url(#poolClip)">', 1).replace("\n</g>", "\n</g></g>") for i, f in enumerate(frames))
-           + "\n</g>\n</svg>\n")
-    wpath = os.path.join(ROOT, "assets", "water", "forestWater.svg")
-    with open(wpath, "w") as fh:
-        fh.write(svg)
+    doc = svgkit.Doc(title="stardoor - forest pool water, 16 frames at 15 per second", inline_defs=True)
+    doc.d(f'<clipPath id="poolClip"><path d="{POOL_D}"/></clipPath>')
+    # every frame's drawing is clipped to the pool
+    frames = [f.replace(f'<g data-frame="{i + 1}">', f'<g data-frame="{i + 1}"><g clip-path="url(#poolClip)">', 1)
+              .replace("\n</g>", "\n</g></g>") for i, f in enumerate(frames)]
+    wpath = animation(doc, "forestWater", frames, "water/forestWater.svg")
     print("wrote", os.path.normpath(wpath), os.path.getsize(wpath), "bytes")
-
 
 water()

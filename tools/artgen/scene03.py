@@ -11,10 +11,9 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 from forest_scenes_kit import (BAR_GRADIENT, OUTLINE, bar_strip, big_leaf, blob_d, broadleaf_plant,
                                circle_d, crown, ellipse_d, flower, frond_d, glyph_svg, grass_d,
-                               header, hotspot_poly, hotspot_rect, leaf_d, lin, light_shafts, n,
+                               document, hotspot_poly, hotspot_rect, leaf_d, lin, light_shafts, n,
                                pts, rad, vine_d)
 
-ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 rng = random.Random(3303)
 
 defs = "\n".join([
@@ -40,8 +39,8 @@ defs = "\n".join([
     rad("vignette", [(0, "#000000", 0), (0.68, "#0b1a14", 0), (1, "#0b1a14", 0.58)], cx=0.45, cy=0.45, r=0.75),
 ])
 
-out = [header("stardoor - scene03: the skeleton by the boulder", defs)]
-A = out.append
+doc = document("stardoor - scene03: the skeleton by the boulder", defs)
+A = doc.add
 
 # ------------------------------------------------------------------ far background
 A('<rect x="0" y="0" width="800" height="540" fill="url(#sky)"/>')
@@ -309,9 +308,6 @@ A(hotspot_rect("hs_Puzzle02", 244, 386, 170, 70))
 A(hotspot_rect("hs_s03_Helmet", 500, 268, 76, 78))
 A(hotspot_rect("hs_s03_Sword", 512, 472, 214, 60))
 A(hotspot_poly("hs_s03_Exit", [(700, 250), (800, 240), (800, 360), (730, 384), (700, 380)]))
-A("</svg>\n")
 
-path = os.path.join(ROOT, "assets", "art", "screens", "scene03.svg")
-with open(path, "w") as fh:
-    fh.write("\n".join(out))
+path = doc.write("art/screens/scene03.svg")
 print("wrote", os.path.normpath(path), os.path.getsize(path), "bytes")

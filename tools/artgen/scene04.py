@@ -10,6 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import ruin_kit
+from svgkit import BAR_X, STAGE_H, Doc, TapAreas, bar_rect  # noqa: E402
 from ruin_kit import (LeafBatch, feather, OUT1, OUT2, f, pts, poly, path, leaf, blob, smooth_closed, smooth_open,
                       vine, fern, rand_blocks, mix, lerp)
 
@@ -593,8 +594,8 @@ add("".join(fg))
 ruin_kit.PREC = 1
 
 # inventory strip backdrop
-add('<rect x="800" y="0" width="160" height="540" fill="url(#strip)"/>')
-add('<path d="M800 0L800 540" stroke="#0f0b08" stroke-width="2"/>')
+add(bar_rect("url(#strip)"))
+add('<path d="M%d 0L%d %d" stroke="#0f0b08" stroke-width="2"/>' % (BAR_X, BAR_X, STAGE_H))
 
 
 # ================================================================ instances
@@ -800,37 +801,18 @@ bk.append('</g>')
 inst.append("".join(bk))
 
 # ---- hotspots
-hs = []
+taps = TapAreas()
+taps.rect("hs_s04_Lamp", lp[0] - 38, lp[1] - 56, 80, 86)
+taps.rect("hs_s04_Sword", sp[0] - 34, sp[1] - 30, 84, 78)
+taps.rect("hs_s04_Tile", 496, 430, 174, 74)
+taps.rect("hs_s04_Block", BP[0] - 36, BP[1] - 38, 72, 76)
+taps.rect("hs_s04_Exit", 652, 196, 124, 190)
 
+doc = Doc(inline_defs=True)
+doc.defs = defs
+doc.layer(bg)
+doc.body.extend(inst)
+doc.body.extend(taps.check())
 
-def hs_rect(name, x, y, w, h):
-    assert w >= 60 and h >= 60, name
-    hs.append('<g id="%s" data-class="HOTSPOT"><rect x="%s" y="%s" width="%s" height="%s" fill="#ff00ff" fill-opacity="0.3"/></g>' % (
-        name, f(x), f(y), f(w), f(h)))
-    return (x, y, x + w, y + h)
-
-
-rects = [
-    hs_rect("hs_s04_Lamp", lp[0] - 38, lp[1] - 56, 80, 86),
-    hs_rect("hs_s04_Sword", sp[0] - 34, sp[1] - 30, 84, 78),
-    hs_rect("hs_s04_Tile", 496, 430, 174, 74),
-    hs_rect("hs_s04_Block", BP[0] - 36, BP[1] - 38, 72, 76),
-    hs_rect("hs_s04_Exit", 652, 196, 124, 190),
-]
-for i in range(len(rects)):
-    for j in range(i + 1, len(rects)):
-        a, b = rects[i], rects[j]
-        assert a[2] <= b[0] or b[2] <= a[0] or a[3] <= b[1] or b[3] <= a[1], (i, j)
-
-svg = ['<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 960 540" width="960" height="540">']
-svg.append("<defs>%s</defs>" % "".join(defs))
-svg.append("<g>%s</g>" % "".join(bg))
-svg.extend(inst)
-svg.extend(hs)
-svg.append("</svg>")
-
-here = os.path.dirname(os.path.abspath(__file__))
-out = os.path.join(here, "..", "..", "assets", "art", "screens", "scene04.svg")
-with open(out, "w") as fh:
-    fh.write("\n".join(svg) + "\n")
+out = doc.write("art/screens/scene04.svg")
 print("wrote", os.path.normpath(out), os.path.getsize(out), "bytes")

@@ -10,6 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import ruin_kit
+from svgkit import Doc, TapAreas  # noqa: E402
 from ruin_kit import (LeafBatch, OUT1, OUT2, f, poly, leaf, blob, smooth_closed, smooth_open, vine, fern,
                       rand_blocks, mix, lerp)
 from cu_Pillars import shield, shield_defs, pillar, pillar_defs, numeral_plaque
@@ -357,8 +358,7 @@ for i in range(3):
     add(fern(fg, fg.uniform(-10, 20), 545, fg.uniform(-70, -40), fg.uniform(70, 95), fg.choice(["#1f6b55", "#2d7d5e"]), n=7))
     add(fern(fg, fg.uniform(780, 805), 545, fg.uniform(-140, -115), fg.uniform(70, 95), fg.choice(["#1f6b55", "#2d7d5e"]), n=7))
 ruin_kit.PREC = 1
-add('<rect x="800" y="0" width="160" height="540" fill="url(#strip)"/>')
-add('<path d="M800 0V540" stroke="#0f0b08" stroke-width="2"/>')
+add(ruin_kit.bar_strip())
 
 # ================================================================ instances
 inst = []
@@ -412,36 +412,17 @@ cr.append('</g>')
 inst.append("".join(cr))
 
 # ---- hotspots
-hs = []
+taps = TapAreas()
+taps.rect("hs_s05_Torch", tx - 34, ty - 72, 70, 134)
+taps.rect("hs_s05_Crystal", COMP[0] - 44, COMP[1] - 46, 88, 92)
+taps.rect("hs_cu_LeftPillars", 18, 60, 214, 410)
+taps.rect("hs_cu_RightPillars", 578, 60, 206, 410)
+taps.rect("hs_Puzzle04", TABLE_CX - 146, 278, 292, 168)
 
-
-def hs_rect(name, x, y, w, h):
-    assert w >= 60 and h >= 60, name
-    hs.append('<g id="%s" data-class="HOTSPOT"><rect x="%s" y="%s" width="%s" height="%s" fill="#ff00ff" fill-opacity="0.3"/></g>' % (
-        name, f(x), f(y), f(w), f(h)))
-    return (x, y, x + w, y + h)
-
-
-rects = [
-    hs_rect("hs_s05_Torch", tx - 34, ty - 72, 70, 134),
-    hs_rect("hs_s05_Crystal", COMP[0] - 44, COMP[1] - 46, 88, 92),
-    hs_rect("hs_cu_LeftPillars", 18, 60, 214, 410),
-    hs_rect("hs_cu_RightPillars", 578, 60, 206, 410),
-    hs_rect("hs_Puzzle04", TABLE_CX - 146, 278, 292, 168),
-]
-for i in range(len(rects)):
-    for j in range(i + 1, len(rects)):
-        a, b = rects[i], rects[j]
-        assert a[2] <= b[0] or b[2] <= a[0] or a[3] <= b[1] or b[3] <= a[1], (i, j)
-
-svg = ['<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 960 540" width="960" height="540">']
-svg.append("<defs>%s</defs>" % "".join(defs))
-svg.append("<g>%s</g>" % "".join(bg))
-svg.extend(inst)
-svg.extend(hs)
-svg.append("</svg>")
-here = os.path.dirname(os.path.abspath(__file__))
-out = os.path.join(here, "..", "..", "assets", "art", "screens", "scene05.svg")
-with open(out, "w") as fh:
-    fh.write("\n".join(svg) + "\n")
+doc = Doc(inline_defs=True)
+doc.defs = defs
+doc.layer(bg)
+doc.body.extend(inst)
+doc.body.extend(taps.check())
+out = doc.write("art/screens/scene05.svg")
 print("wrote", os.path.normpath(out), os.path.getsize(out), "bytes")

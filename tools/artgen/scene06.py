@@ -15,6 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from paint_s06_s12 import Doc, blocks, cracks, flame, flame_defs, glow, leaf, smooth_open, f, bar_strip
+from svgkit import TapAreas  # noqa: E402
 import puzzle06
 import puzzle_kit
 
@@ -67,7 +68,7 @@ flame_defs(doc)
 YEL, BLU, GRN, RED = "#f2b441", "#2e86de", "#27ae60", "#c0392b"
 P05 = ["YYBYY", "YRGRY", "BG.GB", "YRGRY", "YYBYY"]
 
-bg, over, mid, light, lamps, fg, hs = [], [], [], [], [], [], []
+bg, over, mid, light, lamps, fg = [], [], [], [], [], []
 
 
 # ---------------------------------------------------------------- plane 1: the far ends of the passages
@@ -473,36 +474,26 @@ fg.append('<path d="M0 0H800V24C640 10 520 6 400 6S160 10 0 24Z" fill="#0b0705" 
 
 
 # ---------------------------------------------------------------- tap areas
-def hs_rect(name, x, y, w, h):
-    assert w >= 60 and h >= 60, name
-    hs.append('<g id="%s" data-class="HOTSPOT"><rect x="%s" y="%s" width="%s" height="%s" fill="#ff00ff" fill-opacity="0.3"/></g>' % (
-        name, f(x), f(y), f(w), f(h)))
-    return (x, y, x + w, y + h)
-
-
-rects = [hs_rect("hs_s06_Door%d" % n, cx - DOOR_W / 2, DOOR_TOP, DOOR_W, FLOOR - DOOR_TOP) for n, (cx, _) in enumerate(DOORS, 1)]
+taps = TapAreas()
+for n, (cx, _) in enumerate(DOORS, 1):
+    taps.rect("hs_s06_Door%d" % n, cx - DOOR_W / 2, DOOR_TOP, DOOR_W, FLOOR - DOOR_TOP)
 for name, (px, py) in PANELS.items():
-    rects.append(hs_rect("hs_P" + name[1:], px - 48, py - 46, 96, 92))
-rects.append(hs_rect("hs_s06_Lamp1", LAMP1[0] - 34, LAMP1[1] - 56, 68, 100))
-rects.append(hs_rect("hs_s06_Lamp2", LAMP2[0] - 34, LAMP2[1] - 56, 68, 100))
-rects.append(hs_rect("hs_s06_RustyKey", KEY[0] - 46, KEY[1] - 32, 92, 64))
-for i in range(len(rects)):
-    for j in range(i + 1, len(rects)):
-        a, b = rects[i], rects[j]
-        assert a[2] <= b[0] or b[2] <= a[0] or a[3] <= b[1] or b[3] <= a[1], (i, j)
-    assert rects[i][2] <= 800, i
+    taps.rect("hs_P" + name[1:], px - 48, py - 46, 96, 92)
+taps.rect("hs_s06_Lamp1", LAMP1[0] - 34, LAMP1[1] - 56, 68, 100)
+taps.rect("hs_s06_Lamp2", LAMP2[0] - 34, LAMP2[1] - 56, 68, 100)
+taps.rect("hs_s06_RustyKey", KEY[0] - 46, KEY[1] - 32, 92, 64)
 
 # ---------------------------------------------------------------- write
-doc.add("<g>%s</g>" % "".join(bg))
+doc.layer(bg)
 doc.body.extend(doors)
-doc.add('<g pointer-events="none">%s</g>' % "".join(over))
+doc.paint_layer(over)
 doc.body.extend(mid)
-doc.add('<g pointer-events="none">%s</g>' % "".join(light))
+doc.paint_layer(light)
 doc.body.extend(lamps)
-doc.add('<g pointer-events="none">%s</g>' % "".join(fg))
+doc.paint_layer(fg)
 # the strip under the bar, over anything painted past the play area
 doc.add('<g pointer-events="none">')
 bar_strip(doc)
 doc.add("</g>")
-doc.body.extend(hs)
+doc.body.extend(taps.check())
 print("wrote", doc.render("assets/art/screens/scene06.svg"))

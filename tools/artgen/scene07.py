@@ -16,6 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from paint_s06_s12 import Doc, blocks, cracks, flame, flame_defs, glow, f, bar_strip
+from svgkit import TapAreas  # noqa: E402
 
 INK, INK2 = "#2a1a0e", "#1d140c"
 rng = random.Random(707)
@@ -66,7 +67,7 @@ doc.rg("greenGlow", 0.5, 0.5, 0.5, [(0, "#9ff0b0", 0.55), (1, "#27ae60", 0)], un
 doc.lg("gem", 0, 0, 1, 1, [(0, "#f0d8ff"), (0.45, "#a860d0"), (1, "#4a1a6a")], units="bbox")
 flame_defs(doc)
 
-bg, mid, fg, hs = [], [], [], []
+bg, mid, fg = [], [], []
 add = bg.append
 
 # ---------------------------------------------------------------- plane 1: back wall, pipes, chart
@@ -378,33 +379,20 @@ fg.append('<rect x="0" y="380" width="180" height="160" fill="url(#nearShade)"/>
 
 
 # ---------------------------------------------------------------- tap areas
-def hs_rect(name, x, y, w, h):
-    assert w >= 60 and h >= 60, name
-    hs.append('<g id="%s" data-class="HOTSPOT"><rect x="%s" y="%s" width="%s" height="%s" fill="#ff00ff" fill-opacity="0.3"/></g>' % (
-        name, f(x), f(y), f(w), f(h)))
-    return (x, y, x + w, y + h)
+taps = TapAreas()
+taps.rect("hs_s07_Crystal", CRADLE[0] - 36, CRADLE[1] - 54, 72, 100)
+taps.rect("hs_s07_Slot", SLOT[0] - 44, SLOT[1] - 26, 88, 68)
+taps.rect("hs_s07_OctKey", TRAY[0] - 40, TRAY[1] - 34, 80, 62)
+taps.rect("hs_s07_Flask", FLASK[0] - 42, FLASK[1] - 66, 74, 76)
+taps.rect("hs_s07_Cupboard", CUP[0] - 48, CUP[1] - 126, 96, 252)
+taps.rect("hs_Puzzle09", 542, 226, 160, 138)
 
-
-rects = [
-    hs_rect("hs_s07_Crystal", CRADLE[0] - 36, CRADLE[1] - 54, 72, 100),
-    hs_rect("hs_s07_Slot", SLOT[0] - 44, SLOT[1] - 26, 88, 68),
-    hs_rect("hs_s07_OctKey", TRAY[0] - 40, TRAY[1] - 34, 80, 62),
-    hs_rect("hs_s07_Flask", FLASK[0] - 42, FLASK[1] - 66, 74, 76),
-    hs_rect("hs_s07_Cupboard", CUP[0] - 48, CUP[1] - 126, 96, 252),
-    hs_rect("hs_Puzzle09", 542, 226, 160, 138),
-]
-for i in range(len(rects)):
-    for j in range(i + 1, len(rects)):
-        a, b = rects[i], rects[j]
-        assert a[2] <= b[0] or b[2] <= a[0] or a[3] <= b[1] or b[3] <= a[1], (i, j)
-    assert rects[i][2] <= 800, i
-
-doc.add("<g>%s</g>" % "".join(bg))
+doc.layer(bg)
 doc.body.extend(mid)
-doc.add('<g pointer-events="none">%s</g>' % "".join(fg))
+doc.paint_layer(fg)
 # the strip under the bar, over anything painted past the play area
 doc.add('<g pointer-events="none">')
 bar_strip(doc)
 doc.add("</g>")
-doc.body.extend(hs)
+doc.body.extend(taps.check())
 print("wrote", doc.render("assets/art/screens/scene07.svg"))

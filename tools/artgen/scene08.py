@@ -80,12 +80,6 @@ def emblem(kind, cx, cy, s, fill, stroke=INK, sw=1.6):
     return g + '</g>'
 
 
-def hotspot(name, x, y, w, h):
-    return ('<g id="%s" data-class="HOTSPOT" transform="translate(%s %s)">'
-            '<rect x="0" y="0" width="%s" height="%s" fill="#ff00ff" fill-opacity="0.3"/></g>'
-            % (name, f(x), f(y), f(w), f(h)))
-
-
 # ================================================================ back plane: wall, floor, light
 doc.add('<rect x="0" y="0" width="800" height="540" fill="#1d140c"/>')
 doc.add(blocks(rng, 0, 0, 800, 430, 40, 60, 110, ["url(#sA)", "url(#sB)", "url(#sC)", "url(#sB)"]))
@@ -468,10 +462,10 @@ F += '</g>'
 doc.add(F)
 
 # ================================================================ tap areas
-doc.add(hotspot("hs_s08_Lever", 56, 318, 140, 138))
-doc.add(hotspot("hs_s08_Table", 626, 430, 174, 70))
+doc.add(hotspot_rect("hs_s08_Lever", 56, 318, 140, 138))
+doc.add(hotspot_rect("hs_s08_Table", 626, 430, 174, 70))
 for (name, glass_name, x, c, dk, lt, em) in BOOKS:
-    doc.add(hotspot("hs_" + name, x - NICHE_W / 2 - 3, NICHE_Y - NICHE_H / 2 - 8, NICHE_W + 6, NICHE_H + 12))
-doc.add(hotspot("hs_cu_Map", 44, 74, 176, 134))
-doc.add(hotspot("hs_Puzzle11", 654, 78, 140, 160))
+    doc.add(hotspot_rect("hs_" + name, x - NICHE_W / 2 - 3, NICHE_Y - NICHE_H / 2 - 8, NICHE_W + 6, NICHE_H + 12))
+doc.add(hotspot_rect("hs_cu_Map", 44, 74, 176, 134))
+doc.add(hotspot_rect("hs_Puzzle11", 654, 78, 140, 160))
 print(doc.render("assets/art/screens/scene08.svg"))

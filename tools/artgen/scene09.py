@@ -44,12 +44,6 @@ doc.rg("vign", 420, 300, 560, [(0, "#050302", 0), (0.5, "#050302", 0.12), (1, "#
 flame_defs(doc)
 
 
-def hotspot(name, x, y, w, h):
-    return ('<g id="%s" data-class="HOTSPOT" transform="translate(%s %s)">'
-            '<rect x="0" y="0" width="%s" height="%s" fill="#ff00ff" fill-opacity="0.3"/></g>'
-            % (name, f(x), f(y), f(w), f(h)))
-
-
 # ================================================================ far plane: the vault, the tunnel
 doc.add('<rect x="0" y="0" width="800" height="540" fill="#120d0b"/>')
 doc.add('<path d="M0 0H800V300H0Z" fill="url(#rockFar)"/>')
@@ -300,6 +294,6 @@ F += '</g>'
 doc.add(F)
 
 # ================================================================ tap areas
-doc.add(hotspot("hs_s09_Lock", 446, 336, 76, 84))
-doc.add(hotspot("hs_Puzzle10", 592, 234, 136, 180))
+doc.add(hotspot_rect("hs_s09_Lock", 446, 336, 76, 84))
+doc.add(hotspot_rect("hs_Puzzle10", 592, 234, 136, 180))
 print(doc.render("assets/art/screens/scene09.svg"))

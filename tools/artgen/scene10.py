@@ -44,12 +44,6 @@ doc.lg("shadeBottom", 0, 430, 0, 540, [(0, "#0f1a10", 0), (1, "#0f1a10", 0.45)])
 
 # ---------- the placed objects, each drawn around its own origin
 
-def hotspot(name, x, y, w, h):
-    return ('<g id="%s" data-class="HOTSPOT" transform="translate(%s %s)">'
-            '<rect x="0" y="0" width="%s" height="%s" fill="#ff00ff" fill-opacity="0.3"/></g>'
-            % (name, f(x), f(y), f(w), f(h)))
-
-
 def chain(x0, y0, x1, y1, n):
     """Iron chain links from (x0, y0) to (x1, y1)."""
     ang = math.degrees(math.atan2(y1 - y0, x1 - x0))
@@ -419,6 +413,6 @@ doc.add('<g pointer-events="none">')
 doc.body.extend(near_plane)
 doc.add('</g>')
 # tap areas, above everything else
-doc.add(hotspot("hs_s10_Gate", 392, 150, 196, 284))
-doc.add(hotspot("hs_s10_Lamp", LAMP_X - 34, 192, 68, 74))
+doc.add(hotspot_rect("hs_s10_Gate", 392, 150, 196, 284))
+doc.add(hotspot_rect("hs_s10_Lamp", LAMP_X - 34, 192, 68, 74))
 print(doc.render("assets/art/screens/scene10.svg"))

@@ -14,7 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from paint_s06_s12 import *  # noqa: F401,F403
-from art_layers import untappable_drawing
+import svgkit
 import cu_Pillars
 
 rng = random.Random(11)
@@ -59,12 +59,6 @@ doc.lg("headDress", 0, 0, 1, 1, [(0, "#c2c6d8"), (1, "#62667e")], units="bbox")
 doc.rg("vign", 420, 280, 560, [(0, "#05060c", 0), (0.55, "#05060c", 0.1), (1, "#05060c", 0.7)])
 doc.d(cu_Pillars.shield_defs("sh") + cu_Pillars.pillar_defs("sh"))
 flame_defs(doc)
-
-
-def hotspot(name, x, y, w, h):
-    return ('<g id="%s" data-class="HOTSPOT" transform="translate(%s %s)">'
-            '<rect x="0" y="0" width="%s" height="%s" fill="#ff00ff" fill-opacity="0.3"/></g>'
-            % (name, f(x), f(y), f(w), f(h)))
 
 
 # ================================================================== far plane: sky and shore
@@ -375,7 +369,7 @@ doc.add(fg)
 bar_strip(doc)
 
 # ================================================================== tap areas
-doc.add(hotspot("hs_s11_Head", HEAD[0] - 30, HEAD[1] - 44, 60, 74))
-doc.add(hotspot("hs_s11_Door", DOOR[0] - 60, DOOR[1] - 166, 120, 166))
-untappable_drawing(doc)
+doc.add(hotspot_rect("hs_s11_Head", HEAD[0] - 30, HEAD[1] - 44, 60, 74))
+doc.add(hotspot_rect("hs_s11_Door", DOOR[0] - 60, DOOR[1] - 166, 120, 166))
+svgkit.untappable_drawing(doc)
 print("wrote", doc.render("assets/art/screens/scene11.svg"))

@@ -16,7 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from paint_s06_s12 import *  # noqa: F401,F403
-from art_layers import untappable_drawing
+import svgkit
 
 rng = random.Random(12)
 doc = Doc("scene12: the golden final chamber. Exit, doors, wall (no taps), lion, numeral buttons, dust, "
@@ -54,12 +54,6 @@ doc.rg("btn", 0.38, 0.32, 0.75, [(0, "#fff6d0"), (0.45, "#f2b441"), (1, "#8a5a1e
 flame_defs(doc)
 
 O = "#3a2410"
-
-
-def hotspot(name, x, y, w, h):
-    return ('<g id="%s" data-class="HOTSPOT" transform="translate(%s %s)">'
-            '<rect x="0" y="0" width="%s" height="%s" fill="#ff00ff" fill-opacity="0.3"/></g>'
-            % (name, f(x), f(y), f(w), f(h)))
 
 
 # ================================================================== far: the way out behind the doors
@@ -353,7 +347,7 @@ bar_strip(doc)
 
 # ================================================================== tap areas
 for (value, _), (x, y) in zip(SYMS, POS):
-    doc.add(hotspot("hs_s12_%s" % value, x - 21, y - 21, 42, 42))
-doc.add(hotspot("hs_Puzzle13", KEYHOLE[0] - 20, KEYHOLE[1] - 22, 40, 40))
-untappable_drawing(doc)
+    doc.add(hotspot_rect("hs_s12_%s" % value, x - 21, y - 21, 42, 42))
+doc.add(hotspot_rect("hs_Puzzle13", KEYHOLE[0] - 20, KEYHOLE[1] - 22, 40, 40))
+svgkit.untappable_drawing(doc)
 print("wrote", doc.render("assets/art/screens/scene12.svg"))

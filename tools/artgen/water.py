@@ -1,17 +1,25 @@
-"""The water animations lakeWater (scene10) and shrineWater (scene11); boatWater (scene09) has
-its own script, boat_water.py.
+"""The water animations: lakeWater (scene10) and shrineWater (scene11) from this script;
+boatWater (scene09) and forestWater (scene02) are drawn by their own scripts and written here.
 
 Each file holds one root instance with 16 frames of ripples and glints, drawn in the stage
 coordinates of its screen (its holder stands at 0,0). Every quantity moves on a sine of the
-frame phase t = (frame - 1) / 16, so frame 16 flows back into frame 1."""
+frame phase t = (frame - 1) / 16, so frame 16 flows back into frame 1; each even frame then
+repeats the one before (hold)."""
+import copy
 import math
 import os
 import random
-import subprocess
 import sys
-from paint_s06_s12 import Doc, f, ROOT
+import xml.etree.ElementTree as ET
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from paint_s06_s12 import Doc, f  # noqa: E402
 
 FRAMES = 16
+
+SVG_NS = "http://www.w3.org/2000/svg"
+ET.register_namespace("", SVG_NS)
+ET.register_namespace("xlink", "http://www.w3.org/1999/xlink")
 
 
 def inside(poly, x, y):
@@ -103,33 +111,51 @@ def make(name, zones, holes, y_far, y_near, count, light, dark, seed, glints=30,
         frames.append('<g data-frame="%d">%s</g>' % (k + 1, "".join(parts)))
 
     doc = Doc("%s: looping water ripples (16 frames at 15 fps), in the stage coordinates of its screen." % name)
+    return animation(doc, name, frames, out)
+
+
+def animation(doc, name, frames, rel):
+    """Writes the frames (markup of <g data-frame="N"> groups) as the screen's water instance to
+    rel below the output folder, then holds every other frame."""
     doc.add('<g id="%s" data-class="WATER" transform="translate(0 0)" pointer-events="none">' % name)
     doc.body.extend(frames)
     doc.add('</g>')
-    return doc.render(out)
+    path = doc.write(rel)
+    hold(path)
+    return path
 
 
-def hold(out):
-    # Each even frame repeats the one before: the ripples move at half the rate, the cooker keeps
-    # half the pictures.
-    here = os.path.dirname(os.path.abspath(__file__))
-    subprocess.check_call([sys.executable, os.path.join(here, "hold_water_frames.py"), out])
+def hold(path):
+    # Each even frame repeats the one before: the ripples move at half the rate (still a smooth
+    # loop at 15 fps), and the cooker, which stores identical pictures once, keeps half of them.
+    tree = ET.parse(path)
+    frames = {}
+    for el in tree.iter():
+        n = el.get("data-frame")
+        if n is not None:
+            frames[int(n)] = el
+    for n, el in frames.items():
+        if n % 2 == 0 and n - 1 in frames:
+            for child in list(el):
+                el.remove(child)
+            el.text = frames[n - 1].text
+            for child in frames[n - 1]:
+                el.append(copy.deepcopy(child))
+    tree.write(path, encoding="unicode", xml_declaration=False)
 
 
 def main():
     # scene10: the lake over the wall (top at y 338) and inside the gate arch
     lake_zones = [rect(76, 248, 306, 334), rect(358, 264, 392, 334), rect(590, 248, 792, 334), rect(444, 250, 536, 392)]
-    lake = make("lakeWater", lake_zones, [], 248, 392, 46, "#eef8ea", "#0f3b3a", 101, glints=24,
-               bright=(150, 252, 320, 60), out="assets/water/lakeWater.svg")
-    hold(lake)
+    make("lakeWater", lake_zones, [], 248, 392, 46, "#eef8ea", "#0f3b3a", 101, glints=24,
+         bright=(150, 252, 320, 60), out="water/lakeWater.svg")
 
     # scene11: the lake before the shrine island, below the reeds and leaves
     shrine = [(0, 308), (800, 308), (800, 540), (0, 540)]
     shrine_holes = [[(186, 300), (800, 300), (800, 450), (186, 450)],
                     [(0, 400), (118, 400), (118, 540), (0, 540)], [(690, 390), (800, 390), (800, 540), (690, 540)]]
-    shrine = make("shrineWater", [shrine], shrine_holes, 310, 540, 48, "#e4ecfa", "#05060c", 103, glints=30,
-               bright=(140, 312, 520, 26), out="assets/water/shrineWater.svg")
-    hold(shrine)
+    make("shrineWater", [shrine], shrine_holes, 310, 540, 48, "#e4ecfa", "#05060c", 103, glints=30,
+         bright=(140, 312, 520, 26), out="water/shrineWater.svg")
 
 
 if __name__ == "__main__":

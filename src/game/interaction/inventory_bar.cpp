@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/interaction/bar_strip.hpp"
 #include "game/interaction/navigation.hpp"
 #include "game/shell/game_root.hpp"
 #include "game/shell/ingame_menu.hpp"
@@ -12,7 +13,7 @@ namespace game {
 void InventoryBar::create() {
     bar_ = root_.art().symbol("INVENTORY_BAR");
     bar_->set_name("inventory_bar");
-    bar_->set_pos(800, 0);
+    bar_->set_pos(kInventoryBarX, 0);
     inventory_icon = &bar_->clip("inventory_icon");
     inventory_icon_label = &bar_->text("inventory_icon_label");
 }

@@ -8,7 +8,7 @@ namespace game {
 
 void Navigation::scene_navigation(const engine::Tap& tap) {
     root_.play_select();
-    for (const NavRow* r : nav_rows(tap.current->name())) {
+    for (const NavRow* r : nav_rows(root_.shown_label(), tap.current->name())) {
         if (!holds(root_, r->leads)) continue;
         root_.show_screen(std::string(r->to));
         break;

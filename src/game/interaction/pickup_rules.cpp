@@ -7,7 +7,7 @@ namespace game {
 
 void PickupRules::pickup_item(const engine::Tap& tap) {
     root_.play_select();
-    const PickupRow* row = pickup_row(tap.current->name());
+    const PickupRow* row = pickup_row(root_.shown_label(), tap.current->name());
     if (!row) return;
     const std::string item(row->item);
     if (root_.item_state(item) != "access") return;

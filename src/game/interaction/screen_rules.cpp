@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include "game/shell/game_root.hpp"
 
@@ -11,14 +12,12 @@ namespace {
 
 template <class Row>
 using Index = std::map<std::string_view, std::vector<const Row*>>;
+// A tap area of one screen.
+using Spot = std::pair<std::string_view, std::string_view>;
+template <class Row>
+using SpotIndex = std::map<Spot, std::vector<const Row*>>;
 
-template <class Row, std::size_t N>
-Index<Row> by_area(const std::array<Row, N>& rows) {
-    Index<Row> out;
-    for (const auto& r : rows) out[r.area].push_back(&r);
-    return out;
-}
-
+// Both keep table order: the rows of one area are tried first to last.
 template <class Row, std::size_t N>
 Index<Row> by_screen(const std::array<Row, N>& rows) {
     Index<Row> out;
@@ -26,8 +25,16 @@ Index<Row> by_screen(const std::array<Row, N>& rows) {
     return out;
 }
 
-template <class Row>
-std::span<const Row* const> rows_of(const Index<Row>& index, std::string_view key) {
+template <class Row, std::size_t N>
+SpotIndex<Row> by_spot(const std::array<Row, N>& rows) {
+    SpotIndex<Row> out;
+    for (const auto& r : rows) out[{r.screen, r.area}].push_back(&r);
+    return out;
+}
+
+template <class Map, class Key>
+auto rows_of(const Map& index, const Key& key)
+    -> std::span<const typename Map::mapped_type::value_type> {
     auto it = index.find(key);
     if (it == index.end()) return {};
     return it->second;
@@ -35,9 +42,12 @@ std::span<const Row* const> rows_of(const Index<Row>& index, std::string_view ke
 
 // Built once; the tables never change while the game runs.
 struct Indexes {
-    Index<PickupRow> pickup_area = by_area(kPickupRows), pickup_screen = by_screen(kPickupRows);
-    Index<UseRow> use_area = by_area(kUseRows), use_screen = by_screen(kUseRows);
-    Index<NavRow> nav_area = by_area(kNavRows), nav_screen = by_screen(kNavRows);
+    SpotIndex<PickupRow> pickup_spot = by_spot(kPickupRows);
+    Index<PickupRow> pickup_screen = by_screen(kPickupRows);
+    SpotIndex<UseRow> use_spot = by_spot(kUseRows);
+    Index<UseRow> use_screen = by_screen(kUseRows);
+    SpotIndex<NavRow> nav_spot = by_spot(kNavRows);
+    Index<NavRow> nav_screen = by_screen(kNavRows);
     Index<LookRow> look_screen = by_screen(kLookRows);
 };
 
@@ -72,17 +82,17 @@ bool holds(const GameRoot& g, const Conds& c) {
     return true;
 }
 
-const PickupRow* pickup_row(std::string_view area) {
-    const auto rows = rows_of(indexes().pickup_area, area);
+const PickupRow* pickup_row(std::string_view screen, std::string_view area) {
+    const auto rows = rows_of(indexes().pickup_spot, Spot{screen, area});
     return rows.empty() ? nullptr : rows.front();
 }
 
-std::span<const UseRow* const> use_rows(std::string_view area) {
-    return rows_of(indexes().use_area, area);
+std::span<const UseRow* const> use_rows(std::string_view screen, std::string_view area) {
+    return rows_of(indexes().use_spot, Spot{screen, area});
 }
 
-std::span<const NavRow* const> nav_rows(std::string_view area) {
-    return rows_of(indexes().nav_area, area);
+std::span<const NavRow* const> nav_rows(std::string_view screen, std::string_view area) {
+    return rows_of(indexes().nav_spot, Spot{screen, area});
 }
 
 // A name the art of a screen lacks is skipped: the rule-table test holds every finished screen

@@ -15,10 +15,11 @@ class GameRoot;
 bool holds(const GameRoot& g, const When& w);
 bool holds(const GameRoot& g, const Conds& c);
 
-const PickupRow* pickup_row(std::string_view area);
-// In table order: the rows of one area are tried first to last.
-std::span<const UseRow* const> use_rows(std::string_view area);
-std::span<const NavRow* const> nav_rows(std::string_view area);
+// The rows of a tap area of a screen; rows of other screens never answer its taps. In table
+// order: the rows of one area are tried first to last.
+const PickupRow* pickup_row(std::string_view screen, std::string_view area);
+std::span<const UseRow* const> use_rows(std::string_view screen, std::string_view area);
+std::span<const NavRow* const> nav_rows(std::string_view screen, std::string_view area);
 
 class ScreenRules {
   public:

@@ -10,7 +10,7 @@ void UseRules::use_inventory_item(const engine::Tap& tap) {
     root_.play_select();
     engine::DisplayObject& spot = *tap.current;
     const UseRow* row = nullptr;
-    for (const UseRow* r : use_rows(spot.name()))
+    for (const UseRow* r : use_rows(root_.shown_label(), spot.name()))
         if (holds(root_, r->applies)) {
             row = r;
             break;

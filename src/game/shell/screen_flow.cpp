@@ -42,14 +42,10 @@ void ScreenFlow::step1() {
             }
         });
     }
-    forestWaterContainer = std::make_shared<engine::Clip>("forestWaterContainer");
-    lakeWaterContainer = std::make_shared<engine::Clip>("lakeWaterContainer");
-    boatWaterContainer = std::make_shared<engine::Clip>("boatWaterContainer");
-    shrineWaterContainer = std::make_shared<engine::Clip>("shrineWaterContainer");
-    preload_forest_water();
-    preload_lake_water();
-    preload_boat_water();
-    preload_shrine_water();
+    const auto stems = water_loads();
+    for (const auto stem : stems)
+        water_[std::string(stem)] = std::make_shared<engine::Clip>(std::string(stem) + "Container");
+    for (const auto stem : stems) preload_water(stem);
     root_.initialise_new_game_objects();
     root_.app().on_next_frame([this] {
         step_ = 2;
@@ -132,18 +128,15 @@ void ScreenFlow::show_end_pic() {
     root_.show_screen("end");
 }
 
-engine::ClipPtr* ScreenFlow::water(std::string_view stem) {
-    if (stem == "forestWater") return &forestWaterContainer;
-    if (stem == "lakeWater") return &lakeWaterContainer;
-    if (stem == "boatWater") return &boatWaterContainer;
-    if (stem == "shrineWater") return &shrineWaterContainer;
-    return nullptr;
+engine::ClipPtr ScreenFlow::water(std::string_view stem) const {
+    auto it = water_.find(stem);
+    return it == water_.end() ? nullptr : it->second;
 }
 
 void ScreenFlow::standard_entry(const ScreenRow& screen) {
-    if (!screen.water_holder.empty())
-        if (auto* holder = root_.screen().find_opt(std::string(screen.water_holder)))
-            if (auto* w = water(screen.water)) holder->as_clip().add_child(*w);
+    if (auto w = water(screen.water.stem))
+        if (auto* holder = root_.screen().find_opt(std::string(screen.water.holder)))
+            holder->as_clip().add_child(w);
     root_.current_scene = std::string(screen.label);
     root_.save_game();
     if (screen.kind == ScreenKind::Location || screen.kind == ScreenKind::Puzzle)
@@ -169,14 +162,14 @@ void ScreenFlow::exit_app() {
     root_.platform().quit();
 }
 
-void ScreenFlow::preload_water(const std::string& stem, engine::ClipPtr& field) {
-    const auto path = root_.art().dir() / "water" / (stem + ".json");
+void ScreenFlow::preload_water(std::string_view stem) {
+    const auto path = root_.art().dir() / "water" / (std::string(stem) + ".json");
     root_.app().loader().submit(
         // Ripples are soft: half-size textures are plenty on any display.
         [path, scale = std::min(1.0, root_.art().texture_scale())]() -> std::shared_ptr<void> {
             return engine::decode_art(path, scale);
         },
-        [this, &field, stem](std::shared_ptr<void> result) {
+        [this, stem = std::string(stem)](std::shared_ptr<void> result) {
             auto decoded = std::static_pointer_cast<engine::DecodedArt>(result);
             auto asset = root_.art().finish(*decoded, false);  // water never takes taps
             if (!asset) return;  // a missing file leaves its holder empty
@@ -189,21 +182,8 @@ void ScreenFlow::preload_water(const std::string& stem, engine::ClipPtr& field) 
                     c->play();
             if (clip->total_frames() > 1) clip->play();
             // A holder that shows the placeholder now shows the animation from its next entry.
-            field = clip;
+            water_[stem] = clip;
         });
-}
-
-void ScreenFlow::preload_forest_water() {
-    preload_water("forestWater", forestWaterContainer);
-}
-void ScreenFlow::preload_lake_water() {
-    preload_water("lakeWater", lakeWaterContainer);
-}
-void ScreenFlow::preload_boat_water() {
-    preload_water("boatWater", boatWaterContainer);
-}
-void ScreenFlow::preload_shrine_water() {
-    preload_water("shrineWater", shrineWaterContainer);
 }
 
 std::string percent_encode(const std::string& s) {

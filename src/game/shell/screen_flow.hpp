@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "engine/app/platform.hpp"
 #include "engine/display/clip.hpp"
@@ -36,28 +37,24 @@ class ScreenFlow {
     void handleDeactivate();
     void exit_app();
 
-    void preload_forest_water();
-    void preload_lake_water();
-    void preload_boat_water();
-    void preload_shrine_water();
-
     // The address the more-games button opens.
     std::string more_games_url() const;
 
+    // What a water of the screen table holds now, by its stem: an empty placeholder until its
+    // file has loaded, then the animation. nullptr for a stem no screen names.
+    engine::ClipPtr water(std::string_view stem) const;
+
     engine::Glow glow_white, glow_black;
-    engine::ClipPtr forestWaterContainer, lakeWaterContainer, boatWaterContainer,
-        shrineWaterContainer;
 
   private:
     void step1();
     void step3();
     void step4();
-    void preload_water(const std::string& stem, engine::ClipPtr& field);
-    // The holder field of a water animation, by its stem.
-    engine::ClipPtr* water(std::string_view stem);
+    void preload_water(std::string_view stem);
 
     GameRoot& root_;
     int step_ = 0;
+    std::map<std::string, engine::ClipPtr, std::less<>> water_;
 };
 
 // Percent-encodes everything but unreserved characters, for a query value.

@@ -1,6 +1,7 @@
 #include "game/shell/screens.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace game {
 
@@ -19,6 +20,18 @@ bool shows_bar(std::string_view label) {
     const ScreenRow* s = find_screen(label);
     return s && (s->kind == ScreenKind::Location || s->kind == ScreenKind::Puzzle ||
                  s->kind == ScreenKind::CloseUp);
+}
+
+std::vector<std::string_view> water_loads() {
+    std::vector<std::pair<int, std::string_view>> loads;
+    for (const auto& s : kScreens)
+        if (!s.water.stem.empty()) loads.emplace_back(s.water.load, s.water.stem);
+    std::stable_sort(loads.begin(), loads.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string_view> stems;
+    for (const auto& [load, stem] : loads)
+        if (std::find(stems.begin(), stems.end(), stem) == stems.end()) stems.push_back(stem);
+    return stems;
 }
 
 }  // namespace game
