@@ -12,6 +12,7 @@
 #include "backends/headless/script_runner.hpp"
 #include "backends/sdl/sdl_platform.hpp"
 #include "game/game_session.hpp"
+#include "game/probe/script_probe.hpp"
 
 namespace fs = std::filesystem;
 
@@ -22,6 +23,7 @@ void usage() {
         "usage: stardoor [--fullscreen] [--gpu] [--store-dir DIR] [--data-dir DIR]\n"
         "                [--store-host HOST] [--developer-id ID]\n"
         "       stardoor --headless --script FILE [--store-dir DIR] [--cpu ARM|x86_64]\n"
+        "       stardoor --script-words\n"
         "\n"
         "  --fullscreen      play in full screen\n"
         "  --gpu             draw with an accelerated renderer instead of the software one\n"
@@ -31,7 +33,8 @@ void usage() {
         "  --developer-id ID maker's id on that page (or STARDOOR_DEVELOPER_ID)\n"
         "  --headless        no window: a virtual clock, for play scripts\n"
         "  --script FILE     run a play script (with --headless)\n"
-        "  --cpu FAMILY      processor family the platform reports (headless)");
+        "  --cpu FAMILY      processor family the platform reports (headless)\n"
+        "  --script-words    print every word a play script can use, with its arguments");
 }
 
 fs::path default_data_dir() {
@@ -90,7 +93,11 @@ int main(int argc, char** argv) {
             settings.store_host = value();
         else if (a == "--developer-id")
             settings.developer_id = value();
-        else if (a == "--help" || a == "-h") {
+        else if (a == "--script-words") {
+            const engine::ScriptWords words({&engine::engine_words(), &game::script_words()});
+            std::fputs(words.reference().c_str(), stdout);
+            return 0;
+        } else if (a == "--help" || a == "-h") {
             usage();
             return 0;
         } else {

@@ -1,4 +1,4 @@
-# Runs one play script on a clean store folder, placing its saved-game fixture first if it has one.
+# Runs one play script on a clean store folder, placing its whole store file first if it has one.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/store)
 string(REGEX REPLACE "\\.play$" ".store.json" fixture ${SCRIPT})

@@ -336,3 +336,31 @@ TEST(Tap, OnlyTheTopmostObjectAndItsAncestorsRun) {
 }
 
 }  // namespace
+
+// Scripts aim by name where a player would tap: only the painted pixels on the stage count.
+TEST(PaintedCentre, AimsAtWhatLiesOnTheStage) {
+    struct Case {
+        const char* what;
+        double x, y;  // the 20 x 400 slat's top-left corner
+        bool aimed;
+        engine::Point centre;
+    };
+    const Case cases[] = {
+        {"wholly on the stage", 100, 100, true, {110, 300}},
+        {"half above the stage", 100, -300, true, {110, 50}},
+        {"half past the left edge", -10, 100, true, {5, 300}},
+        {"below the stage", 100, 540, false, {}},
+        {"above the stage", 100, -400, false, {}},
+    };
+    for (const auto& c : cases) {
+        Stage stage;
+        auto slat = tp::clip("slat", tp::rect(0, 0, 20, 400), c.x, c.y);
+        stage.root().add_child(slat);
+        const auto at = Stage::painted_centre(*slat);
+        ASSERT_EQ(at.has_value(), c.aimed) << c.what;
+        if (!at) continue;
+        EXPECT_NEAR(at->x, c.centre.x, 0.01) << c.what;
+        EXPECT_NEAR(at->y, c.centre.y, 0.01) << c.what;
+        EXPECT_EQ(name_of(stage.hit(at->x, at->y)), "slat") << c.what;
+    }
+}

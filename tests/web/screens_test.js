@@ -5,11 +5,36 @@
 // stops the program there. Exits 77 (skipped) where Chromium or playwright-core is missing.
 // Usage: node tests/web/screens_test.js BUILD_WEB_DIR
 'use strict';
+const { execFileSync } = require('child_process');
 const fs = require('fs');
+const os = require('os');
 const path = require('path');
 const { webDir, serve, browser, until, touch, open, profiles } = require('./harness');
 
-const fixture = JSON.parse(fs.readFileSync(path.join(__dirname, '..', 'play', 'shell_continue.store.json'), 'utf8'));
+// The saved game, in the skeleton's cave with two items held, written by the desktop program
+// from given lines so that it follows the game's own tables.
+function savedGame() {
+  const program = path.join(webDir, '..', 'stardoor');
+  if (!fs.existsSync(program)) {
+    console.log(`SKIPPED: no desktop program at ${program} to write the saved game`);
+    process.exit(77);
+  }
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'stardoor-screens-'));
+  try {
+    fs.mkdirSync(path.join(dir, 'store'));
+    fs.writeFileSync(path.join(dir, 'start.play'), [
+      'given screen scene03', 'given item copperkey access', 'given item frog used',
+      'given puzzle p01 solved', 'given puzzle p11 solved', 'given inventory lever head', '',
+    ].join('\n'));
+    execFileSync(program, ['--headless', '--script', path.join(dir, 'start.play'),
+      '--store-dir', path.join(dir, 'store')]);
+    return JSON.parse(fs.readFileSync(path.join(dir, 'store', 'KQRD2.json'), 'utf8'));
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+const fixture = savedGame();
 const screens = fs.readdirSync(path.join(webDir, 'art', 'screens'))
   .filter((f) => f.endsWith('.json'))
   .map((f) => f.replace(/\.json$/, ''))

@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "backends/headless/headless_platform.hpp"
+#include "engine/app/script_words.hpp"
 #include "engine/app/session.hpp"
 #include "engine/display/renderer.hpp"
 
 namespace backends {
 
-class ScriptRunner : public engine::ScriptHost {
+class ScriptRunner final : public engine::ScriptHost {
   public:
     ScriptRunner(engine::SessionFactory factory, HeadlessOptions options);
     ~ScriptRunner() override;
@@ -24,25 +25,26 @@ class ScriptRunner : public engine::ScriptHost {
     std::optional<std::string> run_line(const std::string& line);
 
     // Advances the virtual clock, running the frames that fall in it.
-    void advance(double seconds);
+    void advance(double seconds) override;
     void start();
-    engine::Session* session() { return session_.get(); }
+    engine::Session* session() override { return session_.get(); }
+    bool running() const override { return session_ && !platform_->quit_requested; }
     HeadlessPlatform* platform() { return platform_.get(); }
-    bool screenshot(const std::filesystem::path& file);
+    bool screenshot(const std::string& file) override;
     // The display now, pixel for pixel, against a picture written earlier by `screenshot`.
-    std::optional<std::string> same_image(const std::filesystem::path& file);
+    std::optional<std::string> same_image(const std::string& file) override;
 
   private:
-    std::optional<std::string> expect(const std::vector<std::string>& w, const std::string& rest);
-    std::optional<std::string> tap_object(const std::string& name);
-    std::optional<std::string> tap_at(double x, double y);
-    // What the game's probe may do.
-    std::optional<std::string> tap(const std::string& name) override { return tap_object(name); }
+    std::optional<std::string> tap(const std::string& name) override;
     bool before_tap() override;
     std::optional<std::string> tap_now(const engine::DisplayObject& object) override;
+    std::optional<std::string> tap_at(double x, double y) override;
+    void restart() override { start(); }
+    void set_random(std::vector<double> values) override;
+    void send(engine::AppEvent e) override;
+    std::vector<std::string> new_sounds() override;
+    std::string last_url() override;
     void render();
-    bool running() const { return session_ && !platform_->quit_requested; }
-    engine::DisplayObject* object(const std::string& name) const;
 
     engine::SessionFactory factory_;
     HeadlessOptions options_;
@@ -51,6 +53,7 @@ class ScriptRunner : public engine::ScriptHost {
     std::unique_ptr<engine::Renderer> renderer_;
     double since_frame_ = 0;
     std::size_t sounds_seen_ = 0;
+    engine::ScriptWords words_;
 };
 
 }  // namespace backends

@@ -6,12 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <sstream>
 #include <vector>
 
+#include "engine/app/script_words.hpp"
 #include "engine/display/display_object.hpp"
 #include "engine/display/stage.hpp"
-#include "engine/display/text_field.hpp"
 
 namespace backends {
 
@@ -138,40 +137,24 @@ std::optional<std::pair<double, double>> WebPlatform::locate(const std::string& 
 }
 
 std::string WebPlatform::expect(const std::string& line) {
-    if (!session_) return "the game has not started";
-    std::istringstream in(line);
-    std::vector<std::string> w;
-    for (std::string s; in >> s;) w.push_back(s);
-    if (w.size() < 2 || w[0] != "expect") return "not an expect line";
-    const auto answer = session_->probe().expect(w, line);
-    if (answer.mine) return answer.error.value_or("");
-    auto num = [&](double got) {
-        const double want = w.size() > 2 ? std::atof(w[2].c_str()) : 0;
-        if (std::fabs(want - got) <= 0.001) return std::string();
-        return "expected " + w[1] + " " + w[2] + ", got " + std::to_string(got);
+    // The page's tests read lines through the same table as play scripts: only its expect
+    // lines that make sense in a page are offered here.
+    class Page final : public engine::ScriptHost {
+      public:
+        explicit Page(WebPlatform& p) : p_(p) {}
+        engine::Session* session() override { return p_.session_.get(); }
+        bool running() const override { return p_.session_ != nullptr; }
+        int taps() const override { return p_.taps_; }
+
+      private:
+        WebPlatform& p_;
     };
-    if (w[1] == "fps") return num(fps_);
-    if (w[1] == "ready" && w.size() > 2)
-        return engine::differs("ready", w[2], session_->ready() ? "yes" : "no").value_or("");
-    if (w[1] == "taps" && w.size() > 2)
-        return engine::differs("taps", w[2], std::to_string(taps_)).value_or("");
-    if (w[1] == "volume") return num(audio_->volume());
-    if (w[1] == "visible" && w.size() > 3) {
-        auto* o = session_->app().stage().find_visible(w[2]);
-        const bool vis = o && o->effectively_visible();
-        return engine::differs("visible " + w[2], w[3], vis ? "yes" : "no").value_or("");
-    }
-    if (w[1] == "text" && w.size() > 2) {
-        auto* o = session_->app().stage().find_visible(w[2]);
-        if (!o) o = session_->app().stage().root().find_opt(w[2]);
-        auto* t = dynamic_cast<engine::TextField*>(o);
-        if (!t) return "no text field named " + w[2];
-        // The text after "expect text NAME", as written.
-        std::string want;
-        for (std::size_t i = 3; i < w.size(); ++i) want += (i > 3 ? " " : "") + w[i];
-        return engine::differs("text", want, engine::escape_breaks(t->text())).value_or("");
-    }
-    return "unknown expectation " + w[1];
+    if (!session_) return "the game has not started";
+    const auto w = engine::split_words(line);
+    if (w.size() < 2 || w[0] != "expect") return "not an expect line";
+    Page page(*this);
+    const engine::ScriptWords words({&engine::engine_words(), &session_->probe().words()});
+    return words.run(line, page, engine::kRunsInBrowser).value_or("");
 }
 
 }  // namespace backends

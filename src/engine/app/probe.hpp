@@ -1,5 +1,5 @@
 // The play-script runner knows taps, time and the display; a game teaches it its own words
-// (its tables, its panels, its saved game) through a probe that answers the lines it owns.
+// (its tables, its panels, its saved game) through a probe that adds them to the table.
 #pragma once
 
 #include <optional>
@@ -8,35 +8,14 @@
 
 namespace engine {
 
-class DisplayObject;
+struct ScriptWord;
 
-// What the runner offers a probe while it answers a line.
-class ScriptHost {
-  public:
-    virtual ~ScriptHost() = default;
-    // A real tap on the painted centre of the topmost visible object of that name, one frame
-    // interval after the previous line; an error message when there is none.
-    virtual std::optional<std::string> tap(const std::string& name) = 0;
-    // The frame interval that comes before every tap; false once the app has stopped.
-    virtual bool before_tap() = 0;
-    // A tap on the painted centre of an object, now.
-    virtual std::optional<std::string> tap_now(const DisplayObject& object) = 0;
-};
-
-// The answer to one line: `mine` when the line is the game's; then `error` unless it held.
-struct ProbeAnswer {
-    bool mine = false;
-    std::optional<std::string> error;
-};
-
+// A game's words for play scripts (engine/app/script_words.hpp), answered by the probe the game
+// makes for each run.
 class GameProbe {
   public:
     virtual ~GameProbe() = default;
-    // A command line (`words[0]` is the command).
-    virtual ProbeAnswer command(const std::vector<std::string>& words, ScriptHost& host) = 0;
-    // An `expect` line (`words[1]` says what is expected); `line` is the line as written.
-    virtual ProbeAnswer expect(const std::vector<std::string>& words,
-                               const std::string& line) const = 0;
+    virtual const std::vector<ScriptWord>& words() const = 0;
 };
 
 // The runner's way of saying what differs, for probes to say it alike.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace engine {
 
@@ -87,6 +88,11 @@ DisplayObject* Stage::find_visible(const std::string& name) const {
 std::optional<Point> Stage::painted_centre(const DisplayObject& obj) {
     std::vector<Point> pts;
     collect_points(obj, obj.world_transform(), pts);
+    // A player sees and taps only what lies on the stage: a slat half above it is aimed at in
+    // its lower half.
+    std::erase_if(pts, [](const Point& p) {
+        return !(p.x >= 0 && p.x < kStageWidth && p.y >= 0 && p.y < kStageHeight);
+    });
     if (pts.empty()) return std::nullopt;
     double sx = 0, sy = 0;
     for (const auto& p : pts) {

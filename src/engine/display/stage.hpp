@@ -28,7 +28,8 @@ class Stage {
 
     // The topmost object on show with this name (for scripts).
     DisplayObject* find_visible(const std::string& name) const;
-    // Centre of an object's painted pixels (its own and its children's), in stage units.
+    // Centre of an object's painted pixels (its own and its children's) that lie on the stage,
+    // in stage units; none when nothing of it is painted there.
     static std::optional<Point> painted_centre(const DisplayObject& obj);
 
     // Steps every playing clip on the stage by one frame, hidden ones too (they go on playing).

@@ -8,7 +8,9 @@
 
 #include "game/interaction/inventory_bar.hpp"
 #include "game/interaction/panels.hpp"
+#include "game/probe/given_start.hpp"
 #include "game/shell/game_root.hpp"
+#include "game/shell/game_state.hpp"
 #include "game/shell/saved_game.hpp"
 
 namespace game {
@@ -17,37 +19,33 @@ using engine::differs;
 using engine::escape_breaks;
 using engine::join_words;
 
+using Result = std::optional<std::string>;
+using engine::ArgCount;
+using engine::ArgKind;
+using engine::kRunsBoth;
+using engine::kRunsHeadless;
+using engine::ScriptArgs;
+using engine::ScriptHost;
+using engine::ScriptWord;
+
 namespace {
-engine::ProbeAnswer answer(std::optional<std::string> error) {
-    return {true, std::move(error)};
-}
-}  // namespace
 
-engine::ProbeAnswer ScriptProbe::command(const std::vector<std::string>& w,
-                                         engine::ScriptHost& host) {
-    if (w[0] == "tap-panel") return answer(tap_panel(host));
-    if (w[0] == "select") {
-        if (w.size() < 2) return answer("expected 1 arguments to select");
-        return answer(select_item(w[1], host));
-    }
-    return {};
-}
-
-std::optional<std::string> ScriptProbe::tap_panel(engine::ScriptHost& host) {
+Result tap_panel(ScriptProbe& p, ScriptHost& host, const ScriptArgs&) {
     if (!host.before_tap()) return "the app is not running";
-    const auto& open = root_.panels_part().open();
+    const auto& open = p.root().panels_part().open();
     if (open.empty()) return "expected an open panel, got none";
     return host.tap_now(*open.back().panel);
 }
 
 // Scrolls the bar with real taps until the item shows, then taps the icon's area.
-std::optional<std::string> ScriptProbe::select_item(const std::string& item,
-                                                    engine::ScriptHost& host) {
-    const auto inv = *root_.inventory_items_array;
+Result select_item(ScriptProbe& p, ScriptHost& host, const ScriptArgs& a) {
+    GameRoot& root = p.root();
+    const std::string& item = a.word(0);
+    const auto inv = *root.inventory_items_array;
     const auto want = std::find(inv.begin(), inv.end(), item);
     if (want == inv.end()) return "expected " + item + " in the inventory, got " + join_words(inv);
     for (std::size_t guard = 0; guard <= inv.size() + 1; ++guard) {
-        const std::string shown = root_.bar().inventory_icon->current_label();
+        const std::string shown = p.root().bar().inventory_icon->current_label();
         if (shown == item) return host.tap("hs_Inventory");
         const auto at = std::find(inv.begin(), inv.end(), shown);
         const bool up = at == inv.end() || at > want;
@@ -56,76 +54,216 @@ std::optional<std::string> ScriptProbe::select_item(const std::string& item,
     return "could not scroll the bar to " + item;
 }
 
-engine::ProbeAnswer ScriptProbe::expect(const std::vector<std::string>& w,
-                                        const std::string&) const {
-    const std::string& what = w[1];
-    auto arg = [&](std::size_t i) { return i < w.size() ? w[i] : std::string(); };
-    if (what == "scene") return answer(differs("scene", arg(2), root_.shown_label()));
-    if (what == "current_scene")
-        return answer(differs("current_scene", arg(2), root_.current_scene));
-    if (what == "item" || what == "puzzle") {
-        const auto& table = what == "item" ? *root_.game_objects_array : *root_.puzzle_array;
-        if (!table.count(arg(2)))
-            return answer("no " + what + " named " + arg(2) + " in the game's tables");
-        const std::string& st =
-            what == "item" ? root_.item_state(arg(2)) : root_.puzzle_state(arg(2));
-        return answer(differs(what + " " + arg(2), arg(3), st));
+Result table_entry(GameRoot& root, const std::string& what, const ScriptArgs& a) {
+    const auto& table = what == "item" ? *root.game_objects_array : *root.puzzle_array;
+    const std::string& id = a.word(0);
+    if (!table.count(id)) return "no " + what + " named " + id + " in the game's tables";
+    const std::string& st = what == "item" ? root.item_state(id) : root.puzzle_state(id);
+    return differs(what + " " + id, a.word(1), st);
+}
+
+// Every row of the game's table, so that a new item or puzzle is counted without a script
+// naming it.
+template <class Rows>
+Result every(GameRoot& root, const std::string& what, const Rows& rows, const std::string& want) {
+    std::vector<std::string> other;
+    for (const auto& row : rows) {
+        const std::string id(row.id);
+        const std::string st = what == "item" ? root.item_state(id) : root.puzzle_state(id);
+        if (st != want) other.push_back(id + " " + st);
     }
-    if (what == "inventory") {
-        std::vector<std::string> want(w.begin() + 2, w.end());
-        const auto& got = *root_.inventory_items_array;
-        if (want == got) return answer(std::nullopt);
-        return answer("expected inventory [" + join_words(want) + "], got [" + join_words(got) +
-                      "]");
+    if (other.empty()) return std::nullopt;
+    std::string got;
+    for (const auto& o : other) got += (got.empty() ? "" : ", ") + o;
+    return "expected every " + what + " " + want + ", got " + got;
+}
+
+Result open_panel(GameRoot& root, const std::string& what, const std::string& id) {
+    const auto& open = root.panels_part().open();
+    if (open.empty()) return "expected a " + what + " panel, got no panel";
+    const auto& top = open.back();
+    if (what == "message") {
+        const auto it = root.dialogue_array.find(id);
+        if (it == root.dialogue_array.end() || it->second.empty()) return "no message named " + id;
+        if (!top.is_message) return "expected message " + id + ", got pick-up panel " + top.content;
+        return differs("message", escape_breaks(it->second.front()), escape_breaks(top.content));
     }
-    if (what == "selected") return answer(differs("selected", arg(2), root_.bar().item_loaded));
-    if (what == "bar") {
-        const auto& bar = root_.bar();
-        if (auto e = differs("bar frame", arg(2), bar.inventory_icon->current_label()))
-            return answer(e);
-        const bool known = root_.game_objects_array->count(arg(2));
-        const std::string name = arg(2) == "empty" ? "empty"
-                                 : known           ? root_.item_name(arg(2))
-                                                   : "?";
-        return answer(differs("bar label", name, bar.inventory_icon_label->text()));
-    }
-    const auto& open = root_.panels_part().open();
-    if (what == "panels") return answer(differs("panels", arg(2), std::to_string(open.size())));
-    if (what == "message" || what == "pickup") {
-        if (open.empty()) return answer("expected a " + what + " panel, got no panel");
-        const auto& top = open.back();
-        if (what == "message") {
-            const auto it = root_.dialogue_array.find(arg(2));
-            if (it == root_.dialogue_array.end() || it->second.empty())
-                return answer("no message named " + arg(2));
-            if (!top.is_message)
-                return answer("expected message " + arg(2) + ", got pick-up panel " + top.content);
-            return answer(
-                differs("message", escape_breaks(it->second.front()), escape_breaks(top.content)));
-        }
-        if (top.is_message)
-            return answer("expected pick-up panel " + arg(2) + ", got message \"" +
-                          escape_breaks(top.content) + "\"");
-        return answer(differs("pickup", arg(2), top.content));
-    }
-    if (what == "saved" || what == "saved_scene") {
-        // As it is on disk, not as the game holds it.
-        // Only a regular file is read: a FIFO under the store's name must not stop the script.
-        const auto file = root_.platform().store_dir() / (std::string(kStoreName) + ".json");
-        std::error_code ec;
-        nlohmann::json doc;
-        if (std::filesystem::is_regular_file(file, ec))
-            if (std::ifstream in(file); in) doc = nlohmann::json::parse(in, nullptr, false);
-        const bool ok = doc.is_object();
-        if (what == "saved")
-            return answer(
-                differs("saved", arg(2), ok && doc.contains("save_game_state") ? "yes" : "no"));
-        std::string got = "none";
-        if (ok && doc.contains("save_current_scene") && doc["save_current_scene"].is_string())
-            got = doc["save_current_scene"].get<std::string>();
-        return answer(differs("saved_scene", arg(2), got));
-    }
-    return {};
+    if (top.is_message)
+        return "expected pick-up panel " + id + ", got message \"" + escape_breaks(top.content) +
+               "\"";
+    return differs("pickup", id, top.content);
+}
+
+// The store as it is on disk, not as the game holds it. Only a regular file is read: a FIFO
+// under the store's name must not stop the script.
+nlohmann::json stored(GameRoot& root) {
+    const auto file = root.platform().store_dir() / (std::string(kStoreName) + ".json");
+    std::error_code ec;
+    nlohmann::json doc;
+    if (std::filesystem::is_regular_file(file, ec))
+        if (std::ifstream in(file); in) doc = nlohmann::json::parse(in, nullptr, false);
+    return doc;
+}
+
+// A `given` line writes the store the game reads when the main menu first shows.
+Result given(ScriptProbe& p, const std::string& what, const ScriptArgs& a) {
+    if (p.root().saved().so)
+        return "given comes too late: the game has already read its saved game (given lines go "
+               "before the main menu shows)";
+    std::vector<std::string> words;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        words.insert(words.end(), a.words(i).begin(), a.words(i).end());
+    return apply_given(p.root().platform().store_dir(), what, words);
+}
+
+template <class F>
+ScriptWord::Run probe(F f) {
+    return engine::on_probe<ScriptProbe>(f);
+}
+
+std::vector<ScriptWord> make_rows() {
+    const auto expect = [](std::string_view word, std::vector<engine::ArgShape> args,
+                           std::string_view about,
+                           Result (*fn)(ScriptProbe&, ScriptHost&, const ScriptArgs&)) {
+        return ScriptWord{.word = word,
+                          .args = std::move(args),
+                          .about = about,
+                          .runners = kRunsBoth,
+                          .run = probe(fn)};
+    };
+    using Fn = Result (*)(ScriptProbe&, ScriptHost&, const ScriptArgs&);
+    return {
+        {.word = "tap-panel",
+         .args = {},
+         .about = "tap the topmost open panel (message or pick-up)",
+         .runners = kRunsHeadless,
+         .run = probe(Fn{tap_panel})},
+        {.word = "select",
+         .args = {{"ITEM"}},
+         .about = "scroll the bar with real taps until ITEM shows, then tap hs_Inventory",
+         .runners = kRunsHeadless,
+         .run = probe(Fn{select_item})},
+        {.word = "given screen",
+         .args = {{"LABEL"}},
+         .about = "the saved game to start from is on screen LABEL (before the main menu shows)",
+         .runners = kRunsHeadless,
+         .needs_running = false,
+         .run = probe(Fn{[](ScriptProbe& p, ScriptHost&, const ScriptArgs& a) {
+             return given(p, "screen", a);
+         }})},
+        {.word = "given item",
+         .args = {{"ID", ArgKind::Word, ArgCount::Many}, {"STATE"}},
+         .about = "the saved game's items are in STATE (inventory: held, after the items held "
+                  "already)",
+         .runners = kRunsHeadless,
+         .needs_running = false,
+         .run = probe(Fn{[](ScriptProbe& p, ScriptHost&, const ScriptArgs& a) {
+             return given(p, "item", a);
+         }})},
+        {.word = "given puzzle",
+         .args = {{"ID", ArgKind::Word, ArgCount::Many}, {"STATE"}},
+         .about = "the saved game's puzzles are in STATE",
+         .runners = kRunsHeadless,
+         .needs_running = false,
+         .run = probe(Fn{[](ScriptProbe& p, ScriptHost&, const ScriptArgs& a) {
+             return given(p, "puzzle", a);
+         }})},
+        {.word = "given inventory",
+         .args = {{"ID", ArgKind::Word, ArgCount::Many}},
+         .about = "the saved game holds these items in this order; items it held before go back to "
+                  "their new-game state",
+         .runners = kRunsHeadless,
+         .needs_running = false,
+         .run = probe(Fn{[](ScriptProbe& p, ScriptHost&, const ScriptArgs& a) {
+             return given(p, "inventory", a);
+         }})},
+        expect("expect scene", {{"LABEL"}}, "the screen shown (title for the title)",
+               [](ScriptProbe& p, ScriptHost&, const ScriptArgs& a) {
+                   return differs("scene", a.word(0), p.root().shown_label());
+               }),
+        expect("expect current_scene", {{"LABEL"}}, "the screen last entered",
+               [](ScriptProbe& p, ScriptHost&, const ScriptArgs& a) {
+                   return differs("current_scene", a.word(0), p.root().current_scene);
+               }),
+        expect("expect item", {{"ID"}, {"STATE"}}, "an item's state in the game's table",
+               [](ScriptProbe& p, ScriptHost&, const ScriptArgs& a) {
+                   return table_entry(p.root(), "item", a);
+               }),
+        expect("expect puzzle", {{"ID"}, {"STATE"}}, "a puzzle's state in the game's table",
+               [](ScriptProbe& p, ScriptHost&, const ScriptArgs& a) {
+                   return table_entry(p.root(), "puzzle", a);
+               }),
+        expect("expect every item", {{"STATE"}}, "every item of the game's table is in STATE",
+               [](ScriptProbe& p, ScriptHost&, const ScriptArgs& a) {
+                   return every(p.root(), "item", kItems, a.word(0));
+               }),
+        expect("expect every puzzle", {{"STATE"}}, "every puzzle of the game's table is in STATE",
+               [](ScriptProbe& p, ScriptHost&, const ScriptArgs& a) {
+                   return every(p.root(), "puzzle", kPuzzles, a.word(0));
+               }),
+        expect("expect inventory", {{"ID", ArgKind::Word, ArgCount::Many}},
+               "the held items in order (alone: none)",
+               [](ScriptProbe& p, ScriptHost&, const ScriptArgs& a) -> Result {
+                   const auto& got = *p.root().inventory_items_array;
+                   if (a.words(0) == got) return std::nullopt;
+                   return "expected inventory [" + join_words(a.words(0)) + "], got [" +
+                          join_words(got) + "]";
+               }),
+        expect("expect selected", {{"ID"}}, "the selected item (empty for none)",
+               [](ScriptProbe& p, ScriptHost&, const ScriptArgs& a) {
+                   return differs("selected", a.word(0), p.root().bar().item_loaded);
+               }),
+        expect("expect bar", {{"ID"}},
+               "the bar's picture (empty for none) and the matching name in its label",
+               [](ScriptProbe& p, ScriptHost&, const ScriptArgs& a) -> Result {
+                   GameRoot& root = p.root();
+                   const auto& bar = root.bar();
+                   const std::string& id = a.word(0);
+                   if (auto e = differs("bar frame", id, bar.inventory_icon->current_label()))
+                       return e;
+                   const bool known = root.game_objects_array->count(id);
+                   const std::string name = id == "empty" ? "empty"
+                                            : known       ? root.item_name(id)
+                                                          : "?";
+                   return differs("bar label", name, bar.inventory_icon_label->text());
+               }),
+        expect("expect panels", {{"N", ArgKind::Whole}}, "the number of open panels",
+               [](ScriptProbe& p, ScriptHost&, const ScriptArgs& a) {
+                   return differs("panels", std::to_string(static_cast<long long>(a.number(0))),
+                                  std::to_string(p.root().panels_part().open().size()));
+               }),
+        expect("expect message", {{"ID"}}, "the topmost panel is a message showing the text of ID",
+               [](ScriptProbe& p, ScriptHost&, const ScriptArgs& a) {
+                   return open_panel(p.root(), "message", a.word(0));
+               }),
+        expect("expect pickup", {{"ITEM"}}, "the topmost panel is a pick-up panel for ITEM",
+               [](ScriptProbe& p, ScriptHost&, const ScriptArgs& a) {
+                   return open_panel(p.root(), "pickup", a.word(0));
+               }),
+        expect("expect saved", {{"yes|no", ArgKind::YesNo}},
+               "the store file on disk holds a saved game",
+               [](ScriptProbe& p, ScriptHost&, const ScriptArgs& a) {
+                   const auto doc = stored(p.root());
+                   const bool ok = doc.is_object() && doc.contains("save_game_state");
+                   return differs("saved", a.word(0), ok ? "yes" : "no");
+               }),
+        expect("expect saved_scene", {{"LABEL"}}, "the saved game's screen as it is on disk",
+               [](ScriptProbe& p, ScriptHost&, const ScriptArgs& a) {
+                   const auto doc = stored(p.root());
+                   std::string got = "none";
+                   if (doc.is_object() && doc.contains("save_current_scene") &&
+                       doc["save_current_scene"].is_string())
+                       got = doc["save_current_scene"].get<std::string>();
+                   return differs("saved_scene", a.word(0), got);
+               }),
+    };
+}
+
+}  // namespace
+
+const std::vector<ScriptWord>& script_words() {
+    static const std::vector<ScriptWord> rows = make_rows();
+    return rows;
 }
 
 }  // namespace game

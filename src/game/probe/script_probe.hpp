@@ -2,22 +2,22 @@
 #pragma once
 
 #include "engine/app/probe.hpp"
+#include "engine/app/script_words.hpp"
 
 namespace game {
 
 class GameRoot;
 
+// The rows the game adds to the engine's table; they reach the running game through its probe.
+const std::vector<engine::ScriptWord>& script_words();
+
 class ScriptProbe : public engine::GameProbe {
   public:
     explicit ScriptProbe(GameRoot& root) : root_(root) {}
-    engine::ProbeAnswer command(const std::vector<std::string>& words,
-                                engine::ScriptHost& host) override;
-    engine::ProbeAnswer expect(const std::vector<std::string>& words,
-                               const std::string& line) const override;
+    const std::vector<engine::ScriptWord>& words() const override { return script_words(); }
+    GameRoot& root() const { return root_; }
 
   private:
-    std::optional<std::string> tap_panel(engine::ScriptHost& host);
-    std::optional<std::string> select_item(const std::string& item, engine::ScriptHost& host);
     GameRoot& root_;
 };
 
