@@ -36,6 +36,4 @@ target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${CMAKE
 set(CMAKE_EXE_LINKER_FLAGS
     "${CMAKE_EXE_LINKER_FLAGS} -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[$autoResumeAudioContext,$dynCall]")
 
-add_compile_options(-include ${CMAKE_SOURCE_DIR}/src/backends/web/compat.hpp)
-
 add_subdirectory(src)

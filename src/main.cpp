@@ -1,16 +1,17 @@
-// stardoor: windowed play, or headless play scripts.
+// stardoor: windowed play, or headless play scripts. Makes the game and hands it to a platform.
 #include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "backends/headless/script_runner.hpp"
 #include "backends/sdl/sdl_platform.hpp"
+#include "command_line.hpp"
+#include "game_files.hpp"
+#include "user_folders.hpp"
+#include "engine/app/script_words.hpp"
 #include "game/game_session.hpp"
 #include "game/probe/script_probe.hpp"
 
@@ -18,25 +19,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void usage() {
-    std::puts(
-        "usage: stardoor [--fullscreen] [--gpu] [--store-dir DIR] [--data-dir DIR]\n"
-        "                [--store-host HOST] [--developer-id ID]\n"
-        "       stardoor --headless --script FILE [--store-dir DIR] [--cpu ARM|x86_64]\n"
-        "       stardoor --script-words\n"
-        "\n"
-        "  --fullscreen      play in full screen\n"
-        "  --gpu             draw with an accelerated renderer instead of the software one\n"
-        "  --store-dir DIR   keep the saved game in DIR (default: the user's data folder)\n"
-        "  --data-dir DIR    the cooked game files (default: assets/ beside the program)\n"
-        "  --store-host HOST host of the more-games page (or STARDOOR_STORE_HOST)\n"
-        "  --developer-id ID maker's id on that page (or STARDOOR_DEVELOPER_ID)\n"
-        "  --headless        no window: a virtual clock, for play scripts\n"
-        "  --script FILE     run a play script (with --headless)\n"
-        "  --cpu FAMILY      processor family the platform reports (headless)\n"
-        "  --script-words    print every word a play script can use, with its arguments");
+// The processor family of this machine, as the game's background rule asks for it.
+std::string cpu_family() {
+#if defined(__aarch64__) || defined(__arm__)
+    return "ARM";
+#elif defined(__x86_64__)
+    return "x86_64";
+#elif defined(__i386__)
+    return "x86";
+#else
+    return "unknown";
+#endif
 }
 
+// SDL answers this without being started.
 fs::path default_data_dir() {
     if (char* base = SDL_GetBasePath()) {
         fs::path p = fs::path(base) / "assets";
@@ -46,125 +42,72 @@ fs::path default_data_dir() {
     return "assets";
 }
 
+// No folder at all (an empty path) where the user has none: the game then plays without
+// saving and says so at its first save, as for any save that fails.
 fs::path default_store_dir() {
-    if (char* pref = SDL_GetPrefPath("", "stardoor")) {
-        fs::path p = pref;
-        SDL_free(pref);
-        return p;
-    }
-    return ".";
+    if (auto dir = stardoor::user_store_dir(stardoor::this_user())) return *dir;
+    std::fprintf(stderr,
+                 "stardoor: no folder for the saved game (HOME and XDG_DATA_HOME name none): "
+                 "playing without saving\n");
+    return {};
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool headless = false, fullscreen = false, gpu = false, store_given = false, data_given = false;
-    std::string script, cpu;
-    fs::path store_dir, data_dir;
-    game::GameSettings settings;
-    if (const char* h = std::getenv("STARDOOR_STORE_HOST")) settings.store_host = h;
-    if (const char* d = std::getenv("STARDOOR_DEVELOPER_ID")) settings.developer_id = d;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        auto value = [&]() -> std::string {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "stardoor: %s needs a value\n", a.c_str());
-                std::exit(2);
-            }
-            return argv[++i];
-        };
-        if (a == "--headless")
-            headless = true;
-        else if (a == "--fullscreen")
-            fullscreen = true;
-        else if (a == "--gpu")
-            gpu = true;
-        else if (a == "--script")
-            script = value();
-        else if (a == "--store-dir") {
-            store_dir = value();
-            store_given = true;
-        } else if (a == "--data-dir") {
-            data_dir = value();
-            data_given = true;
-        } else if (a == "--cpu")
-            cpu = value();
-        else if (a == "--store-host")
-            settings.store_host = value();
-        else if (a == "--developer-id")
-            settings.developer_id = value();
-        else if (a == "--script-words") {
-            const engine::ScriptWords words({&engine::engine_words(), &game::script_words()});
-            std::fputs(words.reference().c_str(), stdout);
-            return 0;
-        } else if (a == "--help" || a == "-h") {
-            usage();
-            return 0;
-        } else {
-            std::fprintf(stderr, "stardoor: unknown option %s\n", a.c_str());
-            usage();
-            return 2;
-        }
+    const auto parsed = stardoor::parse_command_line(
+        std::vector<std::string>(argv + 1, argv + argc), stardoor::settings_from_environment());
+    if (const auto* e = std::get_if<stardoor::UsageError>(&parsed)) {
+        std::fprintf(stderr, "stardoor: %s\n", e->message.c_str());
+        if (e->show_usage) std::puts(stardoor::usage_text());
+        return stardoor::UsageError::kExitCode;
     }
-    // Said plainly here rather than found out later: an empty folder name would mean the
-    // player's own saved game, and missing game files would stop the game at its first picture.
-    if (store_given && store_dir.empty()) {
-        std::fprintf(stderr, "stardoor: --store-dir needs a folder name\n");
-        return 2;
+    stardoor::Options o = std::get<stardoor::Options>(parsed);
+    if (o.help) {
+        std::puts(stardoor::usage_text());
+        return 0;
     }
-    if (data_given && data_dir.empty()) {
-        std::fprintf(stderr, "stardoor: --data-dir needs a folder name\n");
-        return 2;
+    if (o.script_words) {
+        const engine::ScriptWords words({&engine::engine_words(), &game::script_words()});
+        std::fputs(words.reference().c_str(), stdout);
+        return 0;
     }
-    if (data_dir.empty()) data_dir = default_data_dir();
-    if (store_dir.empty()) store_dir = default_store_dir();
+    if (o.data_dir.empty()) o.data_dir = default_data_dir();
+    if (o.store_dir.empty()) o.store_dir = default_store_dir();
     std::error_code ec;
-    if (!fs::is_directory(data_dir / "art", ec) || !fs::is_directory(data_dir / "fonts", ec)) {
-        std::fprintf(stderr, "stardoor: no game files (art/, fonts/) in %s\n", data_dir.c_str());
-        return 2;
+    if (!fs::is_directory(o.data_dir / "art", ec) || !fs::is_directory(o.data_dir / "fonts", ec)) {
+        std::fprintf(stderr, "stardoor: no game files (art/, fonts/) in %s\n", o.data_dir.c_str());
+        return stardoor::UsageError::kExitCode;
     }
-    auto factory = game::session_factory(settings);
+    // Found here, before a window opens, rather than as the first picture that cannot be read.
+    if (const auto missing = stardoor::missing_game_files(o.data_dir); !missing.empty()) {
+        std::string names;
+        for (std::size_t i = 0; i < missing.size() && i < 3; ++i)
+            names += (i ? ", " : "") + missing[i].string();
+        if (missing.size() > 3) names += " and " + std::to_string(missing.size() - 3) + " more";
+        std::fprintf(stderr, "stardoor: the game files in %s are incomplete, missing %s\n",
+                     o.data_dir.c_str(), names.c_str());
+        return stardoor::UsageError::kExitCode;
+    }
+    const std::string cpu = cpu_family();
+    auto factory = game::session_factory(o.settings);
 
-    if (headless) {
-        if (script.empty()) {
-            std::fprintf(stderr, "stardoor: --headless needs --script FILE\n");
-            return 2;
-        }
-        SDL_Init(0);
-        IMG_Init(IMG_INIT_PNG);
-        TTF_Init();
+    if (o.headless) {
         backends::HeadlessOptions opt;
-        opt.data_dir = data_dir;
-        opt.store_dir = store_dir;
-#if defined(__aarch64__) || defined(__arm__)
-        opt.cpu = "ARM";
-#else
-        opt.cpu = "x86_64";
-#endif
-        if (!cpu.empty()) opt.cpu = cpu;
-        int status = 0;
-        {
-            backends::ScriptRunner runner(factory, opt);
-            status = runner.run_file(script);
-        }
-        TTF_Quit();
-        IMG_Quit();
-        SDL_Quit();
-        return status;
+        opt.data_dir = o.data_dir;
+        opt.store_dir = o.store_dir;
+        opt.cpu = o.cpu.empty() ? cpu : o.cpu;
+        backends::ScriptRunner runner(factory, opt);
+        return runner.run_file(o.script);
     }
 
     backends::SdlOptions opt;
-    opt.fullscreen = fullscreen;
-    opt.gpu = gpu;
-    opt.data_dir = data_dir;
-    opt.store_dir = store_dir;
-    TTF_Init();
-    int status = 0;
-    {
-        backends::SdlPlatform platform(opt);
-        if (!platform.ok()) return 1;
-        status = platform.run(factory);
-    }
-    TTF_Quit();
-    return status;
+    opt.fullscreen = o.fullscreen;
+    opt.gpu = o.gpu;
+    opt.cpu = cpu;
+    opt.data_dir = o.data_dir;
+    opt.store_dir = o.store_dir;
+    backends::SdlPlatform platform(opt);
+    if (!platform.ok()) return 1;
+    return platform.run(factory);
 }

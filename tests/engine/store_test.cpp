@@ -218,6 +218,21 @@ TEST_F(StoreTest, AFailedWriteReturnsFalseAndKeepsTheOldFile) {
     EXPECT_EQ(Store::open(dir, "KQRD2").text("save_current_scene"), "scene09");
 }
 
+TEST_F(StoreTest, NoFolderReadsNothingAndWritesNothingInTheWorkingFolder) {
+    // A saved game in the working folder must not be taken for the player's.
+    write_file(dir / "KQRD2.json", R"({"save_current_scene": "scene07"})");
+    const fs::path was = fs::current_path();
+    fs::current_path(dir);
+    Store s = Store::open("", "KQRD2");
+    EXPECT_FALSE(s.found_file());
+    EXPECT_FALSE(s.has("save_current_scene"));
+    s.set("save_current_scene", std::string("scene03"));
+    EXPECT_FALSE(s.flush());
+    fs::current_path(was);
+    EXPECT_EQ(read_file(dir / "KQRD2.json"), R"({"save_current_scene": "scene07"})");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
 TEST_F(StoreTest, ADamagedFileCountsAsEmptyAndIsKeptAside) {
     using namespace std::string_literals;
     struct Case {
@@ -300,6 +315,44 @@ TEST_F(StoreTest, SetAsideKeepsTheFileAndEmptiesTheStore) {
     s.set("save_game_state", std::string("saved"));
     ASSERT_TRUE(s.flush());
     EXPECT_EQ(json::parse(read_file(file())), json({{"save_game_state", "saved"}}));
+}
+
+// A platform whose folder does not outlive the program copies what it is told of: every file
+// written, and both names of one set aside, the old one being gone.
+TEST_F(StoreTest, EachFileWrittenOrSetAsideIsToldOfOnce) {
+    std::vector<std::string> told;
+    auto tell = [&](const fs::path& f) {
+        told.push_back(f.filename().string() + (fs::exists(f) ? "" : " (gone)"));
+    };
+    Store fresh = Store::open(dir, "KQRD2", tell);
+    EXPECT_TRUE(told.empty()) << "nothing there, nothing written";
+    fresh.set("save_game_state", std::string("saved"));
+    ASSERT_TRUE(fresh.flush());
+    EXPECT_EQ(told, (std::vector<std::string>{"KQRD2.json"}));
+
+    told.clear();
+    write_file(file(), "this is not json");
+    Store damaged = Store::open(dir, "KQRD2", tell);
+    EXPECT_EQ(told, (std::vector<std::string>{"KQRD2.json (gone)", "KQRD2.json.damaged-1"}));
+
+    told.clear();
+    damaged.set_aside();  // nothing under the name any more
+    EXPECT_TRUE(told.empty());
+
+    // A write that fails is no file to copy.
+    told.clear();
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit tiny = before;
+    tiny.rlim_cur = 8;
+    const auto was = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    damaged.set("save_current_scene", std::string("scene09"));
+    const bool ok = damaged.flush();
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, was);
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(told.empty());
 }
 
 }  // namespace

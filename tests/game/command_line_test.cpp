@@ -1,5 +1,6 @@
 // The program as a script or a shell runs it: bad numbers in play scripts, scripts that are no
 // text files, and options that name nothing are clear errors, never a crash, a hang or a pass.
+// The options themselves are read by one function, tried here without starting anything.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -11,11 +12,18 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <variant>
 #include <vector>
 
+#include "command_line.hpp"
+#include "game_files.hpp"
+#include "user_folders.hpp"
 #include "support/files.hpp"
 
 namespace {
@@ -198,13 +206,104 @@ TEST_F(CommandLine, OptionsThatNameNoFolderAreUsageErrors) {
         {{"--headless", "--script", script, "--data-dir", dir.string(), "--store-dir", store},
          2,
          "no game files"},
+        // The folders are there, their files are not.
+        {{"--headless", "--script", script, "--data-dir", (dir / "hollow").string(), "--store-dir",
+          store},
+         2,
+         "incomplete, missing fonts/fonts.json, art/screens/title.json"},
     };
+    fs::create_directories(dir / "hollow" / "art");
+    fs::create_directories(dir / "hollow" / "fonts");
     for (const auto& c : cases) {
         const Outcome r = run(c.args, dir / "out.txt");
         ASSERT_TRUE(r.finished);
         EXPECT_EQ(r.status, c.status) << r.output;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
     }
+}
+
+TEST(Options, EachOptionLandsInItsFieldAndTheEnvironmentGivesWay) {
+    game::GameSettings env;
+    env.store_host = "env.example";
+    env.developer_id = "from-env";
+    const auto parsed = stardoor::parse_command_line(
+        {"--headless", "--script", "a.play", "--store-dir", "s", "--data-dir", "d", "--cpu", "ARM",
+         "--developer-id", "me", "--fullscreen", "--gpu"},
+        env);
+    ASSERT_TRUE(std::holds_alternative<stardoor::Options>(parsed));
+    const auto& o = std::get<stardoor::Options>(parsed);
+    EXPECT_TRUE(o.headless && o.fullscreen && o.gpu && !o.help);
+    EXPECT_EQ(o.script, "a.play");
+    EXPECT_EQ(o.store_dir, "s");
+    EXPECT_EQ(o.data_dir, "d");
+    EXPECT_EQ(o.cpu, "ARM");
+    EXPECT_EQ(o.settings.store_host, "env.example");
+    EXPECT_EQ(o.settings.developer_id, "me");
+
+    const auto plain = stardoor::parse_command_line({}, env);
+    ASSERT_TRUE(std::holds_alternative<stardoor::Options>(plain));
+    const auto& p = std::get<stardoor::Options>(plain);
+    EXPECT_FALSE(p.headless || p.fullscreen || p.gpu || p.help);
+    EXPECT_TRUE(p.store_dir.empty() && p.data_dir.empty() && p.cpu.empty());
+    EXPECT_EQ(p.settings.developer_id, "from-env");
+
+    // Answered at once, whatever follows.
+    const auto words = stardoor::parse_command_line({"--script-words", "--no-such"}, env);
+    ASSERT_TRUE(std::holds_alternative<stardoor::Options>(words));
+    EXPECT_TRUE(std::get<stardoor::Options>(words).script_words);
+}
+
+TEST(Options, ALineThatCannotBeRunIsAUsageError) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;  // empty: no error
+        bool show_usage;
+    };
+    const Case cases[] = {
+        {{"--help"}, "", false},
+        {{"-h", "--no-such"}, "", false},  // help is answered at once
+        {{"--no-such"}, "unknown option --no-such", true},
+        {{"--fullscreen", "extra"}, "unknown option extra", true},
+        {{"--script"}, "--script needs a value", false},
+        {{"--headless", "--script", "a.play", "--store-dir"}, "--store-dir needs a value", false},
+        {{"--developer-id"}, "--developer-id needs a value", false},
+        {{"--store-dir", ""}, "--store-dir needs a folder name", false},
+        {{"--data-dir", ""}, "--data-dir needs a folder name", false},
+        {{"--headless"}, "--headless needs --script FILE", false},
+        {{"--headless", "--script", ""}, "--headless needs --script FILE", false},
+        // A forgotten value is not taken from the next option.
+        {{"--store-host", "--headless", "--script", "a.play"}, "--store-host needs a value", false},
+        {{"--script", "--store-dir", "s"}, "--script needs a value", false},
+        {{"--data-dir", "-h"}, "--data-dir needs a value", false},
+    };
+    for (const auto& c : cases) {
+        std::string line;
+        for (const auto& a : c.args) line += a + " ";
+        const auto parsed = stardoor::parse_command_line(c.args, {});
+        if (!*c.message) {
+            ASSERT_TRUE(std::holds_alternative<stardoor::Options>(parsed)) << line;
+            EXPECT_TRUE(std::get<stardoor::Options>(parsed).help) << line;
+            continue;
+        }
+        ASSERT_TRUE(std::holds_alternative<stardoor::UsageError>(parsed)) << line;
+        const auto& e = std::get<stardoor::UsageError>(parsed);
+        EXPECT_EQ(e.message, c.message) << line;
+        EXPECT_EQ(e.show_usage, c.show_usage) << line;
+    }
+}
+
+TEST_F(CommandLine, UsageErrorsEndTheProgramWithTwo) {
+    const std::vector<std::vector<std::string>> lines = {
+        {"--no-such"}, {"--script"}, {"--headless"}, {"--store-dir", ""}};
+    for (const auto& args : lines) {
+        const Outcome r = run(args, dir / "out.txt");
+        ASSERT_TRUE(r.finished) << args[0];
+        EXPECT_EQ(r.status, 2) << args[0] << "\n" << r.output;
+        EXPECT_NE(r.output.find("stardoor: "), std::string::npos) << args[0] << "\n" << r.output;
+    }
+    const Outcome help = run({"--help"}, dir / "out.txt");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.output.find("usage: stardoor"), std::string::npos) << help.output;
 }
 
 TEST_F(CommandLine, AStoreThatIsAFifoDoesNotStopTheMainMenu) {
@@ -223,3 +322,89 @@ TEST_F(CommandLine, AStoreThatIsAFifoDoesNotStopTheMainMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+// A user as the environment and the user database describe them, with folders under `root`.
+stardoor::UserEnvironment user(std::map<std::string, std::string> env, std::string db_home) {
+    return {[env = std::move(env), keep = std::make_shared<std::string>()](
+                const char* name) mutable -> const char* {
+                auto it = env.find(name);
+                if (it == env.end()) return nullptr;
+                *keep = it->second;
+                return keep->c_str();
+            },
+            [db_home = std::move(db_home)] { return db_home; }};
+}
+
+}  // namespace
+
+TEST_F(CommandLine, TheSavedGameNeverLandsInTheFolderTheGameStartedFrom) {
+    const std::string home = (dir / "home").string(), db = (dir / "db").string();
+    write_file(dir / "a-file", "x");
+    const std::string file = (dir / "a-file").string();
+    fs::create_directories(dir / "locked");
+    struct Case {
+        const char* what;
+        std::map<std::string, std::string> env;
+        std::string db_home;
+        std::optional<fs::path> want;
+    };
+    const Case cases[] = {
+        {"XDG_DATA_HOME first", {{"XDG_DATA_HOME", home + "/data"}, {"HOME", home}}, db,
+         fs::path(home) / "data/stardoor"},
+        {"HOME next", {{"HOME", home}}, db, fs::path(home) / ".local/share/stardoor"},
+        {"HOME unset: the user database", {}, db, fs::path(db) / ".local/share/stardoor"},
+        {"HOME empty: the user database", {{"HOME", ""}}, db, fs::path(db) / ".local/share/stardoor"},
+        {"HOME relative: the user database", {{"HOME", "rel"}}, db,
+         fs::path(db) / ".local/share/stardoor"},
+        {"XDG_DATA_HOME relative is no folder", {{"XDG_DATA_HOME", "data"}, {"HOME", home}}, db,
+         fs::path(home) / ".local/share/stardoor"},
+        {"XDG_DATA_HOME a file: HOME's", {{"XDG_DATA_HOME", file}, {"HOME", home}}, db,
+         fs::path(home) / ".local/share/stardoor"},
+        {"no home anywhere", {}, "", std::nullopt},
+        {"every home a file", {{"XDG_DATA_HOME", file}, {"HOME", file}}, db, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto got = stardoor::user_store_dir(user(c.env, c.db_home));
+        EXPECT_EQ(got, c.want) << c.what;
+        if (got) {
+            EXPECT_TRUE(fs::is_directory(*got)) << c.what;
+        }
+    }
+}
+
+TEST_F(CommandLine, WithNoFolderForTheSavedGameTheGamePlaysOnAndWritesNothing) {
+    write_file(dir / "new.play", "tap title_screen\ntap new_game_btn\nwait 1\nexpect scene scene01\n");
+    write_file(dir / "a-file", "x");
+    fs::create_directories(dir / "cwd");
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        // Every home it is given is a file, so no folder can be made in any of them.
+        ::setenv("HOME", (dir / "a-file").c_str(), 1);
+        ::setenv("XDG_DATA_HOME", (dir / "a-file").c_str(), 1);
+        if (::chdir((dir / "cwd").c_str()) != 0) ::_exit(99);
+        const int out = ::open((dir / "out.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(out, 1);
+        ::dup2(out, 2);
+        ::execl(STARDOOR_BIN, STARDOOR_BIN, "--headless", "--script", (dir / "new.play").c_str(),
+                "--data-dir", STARDOOR_ASSETS, static_cast<char*>(nullptr));
+        ::_exit(98);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    const std::string out = read_file(dir / "out.txt");
+    EXPECT_EQ(WEXITSTATUS(status), 0) << out;
+    EXPECT_NE(out.find("playing without saving"), std::string::npos) << out;
+    EXPECT_TRUE(fs::is_empty(dir / "cwd"));
+}
+
+TEST(GameFiles, AHollowDataFolderNamesWhatIsMissing) {
+    EXPECT_TRUE(stardoor::missing_game_files(STARDOOR_ASSETS).empty());
+    const auto missing = stardoor::missing_game_files("/nonexistent-data");
+    ASSERT_FALSE(missing.empty());
+    EXPECT_EQ(missing.front(), fs::path("fonts/fonts.json"));
+    EXPECT_EQ(missing[1], fs::path("art/screens/title.json"));
+}

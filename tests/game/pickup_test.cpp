@@ -12,13 +12,13 @@ namespace {
 
 TEST(Pickup, OnlyAnItemStillLyingThereIsTaken) {
     // The spot is armed at entry while the lever lies there; by the tap its state has moved on
-    // (as by another way of taking it), and then the tap gives only its sound.
+    // (as by another way of taking it), and then the tap gives only its sound. States only
+    // move forward, so the ones past lying there are all there are.
     struct Case {
         const char* state;
         bool taken;
     };
-    const Case cases[] = {
-        {"access", true}, {"no_access", false}, {"inventory", false}, {"used", false}};
+    const Case cases[] = {{"access", true}, {"inventory", false}, {"used", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.state);
         test_support::HeadlessGame g(test_support::temp_store("pickup"));
@@ -32,6 +32,13 @@ TEST(Pickup, OnlyAnItemStillLyingThereIsTaken) {
         const std::vector<std::string> held(inv.begin(), inv.end());
         auto& sounds = g.platform.audio_.started;
         sounds.clear();
+        auto& spot = g.root.screen().find("hs_s01_Lever");
+        const auto& lever = g.root.screen().find("s01_Lever");
+        ASSERT_TRUE(lever.visible());
+        auto armed = [&] {
+            return std::any_of(spot.handlers().begin(), spot.handlers().end(),
+                               [](const engine::Handler& h) { return h.op == "pickup_item"; });
+        };
 
         ASSERT_TRUE(g.tap("hs_s01_Lever"));
         g.frames(2);
@@ -43,11 +50,15 @@ TEST(Pickup, OnlyAnItemStillLyingThereIsTaken) {
             ASSERT_EQ(open.size(), 1u);
             EXPECT_EQ(open.back().panel->name(), "pick_up_panel");
             EXPECT_EQ(sounds, (std::vector<std::string>{"SELECT", "INV"}));
+            EXPECT_FALSE(lever.visible()) << "taken, it is no longer there";
+            EXPECT_FALSE(armed());
         } else {
             EXPECT_EQ(g.root.item_state("lever"), c.state);
             EXPECT_EQ(std::vector<std::string>(inv.begin(), inv.end()), held);
             EXPECT_TRUE(open.empty());
             EXPECT_EQ(sounds, std::vector<std::string>{"SELECT"});
+            EXPECT_TRUE(lever.visible()) << "the screen changed";
+            EXPECT_TRUE(armed()) << "the spot was disarmed";
         }
     }
 }

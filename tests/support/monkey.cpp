@@ -11,6 +11,7 @@
 #include "game/interaction/panels.hpp"
 #include "game/interaction/rule_tables.hpp"
 #include "game/interaction/screen_rules.hpp"
+#include "game/shell/consistency.hpp"
 #include "game/shell/game_state.hpp"
 #include "game/shell/screen_flow.hpp"
 #include "game/shell/screens.hpp"
@@ -257,6 +258,16 @@ json monkey_saved_game(const std::string& label, std::mt19937& rng, bool wanted)
                 puzzles[std::string(st.a)] = {"no_access"};
             }
         }
+    }
+    // A puzzle screen whose ways in all need its puzzle open is saved only once it is: the item
+    // whose use opens it has been used.
+    for (const auto p : game::puzzles_open_on(label)) {
+        if (puzzles[p][0] != "no_access") continue;
+        puzzles[std::string(p)] = {"access"};
+        for (const auto& r : game::kUseRows)
+            for (const auto& st : r.steps)
+                if (st.op == game::Step::SetPuzzle && st.a == p && !r.needs.empty())
+                    items[std::string(r.needs)][0] = "used";
     }
     for (const auto& row : game::kItems)
         if (items[std::string(row.id)][0] == "inventory") inv.push_back(std::string(row.id));

@@ -1,8 +1,7 @@
 // Renders every screen of the game, as its entry sets it up for a new game, into a folder of
 // PNG files (960 x 540), for looking over the art: build/gallery OUT_DIR
-#include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_ttf.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -25,15 +24,13 @@ int main(int argc, char** argv) {
     }
     const fs::path out = argv[1];
     fs::create_directories(out);
-    SDL_Init(0);
-    IMG_Init(IMG_INIT_PNG);
-    TTF_Init();
     const fs::path assets = fs::canonical(fs::path(argv[0])).parent_path() / "assets";
     // A store of its own, so the gallery never touches a player's saved game.
     const fs::path store =
         fs::temp_directory_path() / ("stardoor-gallery-" + std::to_string(::getpid()));
     int status = 0, written = 0;
     {
+        // The platform starts the libraries it draws with, and stops them last.
         backends::HeadlessPlatform platform({"x86_64", assets, store});
         engine::App app(platform);
         game::GameRoot root(app, {});
@@ -71,9 +68,6 @@ int main(int argc, char** argv) {
     }
     std::error_code ec;
     fs::remove_all(store, ec);
-    TTF_Quit();
-    IMG_Quit();
-    SDL_Quit();
     std::printf("wrote %d screens to %s\n", written, out.c_str());
     return status;
 }

@@ -1,10 +1,16 @@
 #include "backends/headless/headless_platform.hpp"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 namespace backends {
 
+namespace {
+int image_users = 0;  // IMG_Quit stops it for everyone
+}
+
 HeadlessPlatform::HeadlessPlatform(HeadlessOptions opt) : opt_(std::move(opt)) {
+    if (image_users++ == 0) IMG_Init(IMG_INIT_PNG);
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, 960, 540, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
 }
@@ -12,6 +18,7 @@ HeadlessPlatform::HeadlessPlatform(HeadlessOptions opt) : opt_(std::move(opt)) {
 HeadlessPlatform::~HeadlessPlatform() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
+    if (--image_users == 0) IMG_Quit();
 }
 
 double HeadlessPlatform::random() {

@@ -1,10 +1,12 @@
-// A deterministic platform: a virtual clock, sounds recorded by name, offscreen rendering.
+// A deterministic platform: a virtual clock, sounds recorded by name, offscreen rendering
+// (SDL without devices, fonts, and PNG files for screenshots).
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "backends/sdl_common/sdl_libraries.hpp"
 #include "engine/app/platform.hpp"
 
 struct SDL_Surface;
@@ -69,6 +71,8 @@ class HeadlessPlatform : public engine::Platform {
     bool quit_requested = false;
 
   private:
+    // First in, last out: SDL outlives the surface and the renderer.
+    SdlLibraries libraries_{0};
     HeadlessOptions opt_;
     double fps_ = 30;
     std::function<void(engine::AppEvent)> app_event_;

@@ -1,7 +1,6 @@
 #include "backends/sdl/sdl_platform.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -37,15 +36,27 @@ SdlPlatform::SdlPlatform(SdlOptions opt) : opt_(std::move(opt)) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (!opt_.gpu) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    libraries_ = std::make_unique<SdlLibraries>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (!libraries_->ok()) {
         std::fprintf(stderr, "stardoor: cannot start video: %s\n", SDL_GetError());
         return;
     }
-    IMG_Init(IMG_INIT_PNG);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (opt_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow("stardoor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 540,
-                               flags);
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, w = 960, h = 540;
+    if (opt_.fullscreen) {
+        // Made as large as the display and where it is: without a window manager (a kiosk, a
+        // living-room box) nobody else would make it so, and a window manager that does keeps
+        // it full screen anyway.
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(0, &bounds) == 0 && bounds.w > 0 && bounds.h > 0) {
+            x = bounds.x;
+            y = bounds.y;
+            w = bounds.w;
+            h = bounds.h;
+        }
+    }
+    window_ = SDL_CreateWindow("stardoor", x, y, w, h, flags);
     if (!window_) {
         std::fprintf(stderr, "stardoor: cannot open a window: %s\n", SDL_GetError());
         return;
@@ -59,37 +70,22 @@ SdlPlatform::SdlPlatform(SdlOptions opt) : opt_(std::move(opt)) {
         std::fprintf(stderr, "stardoor: cannot draw: %s\n", SDL_GetError());
         return;
     }
-    update_texture_scale();
-    audio_ = std::make_unique<SdlAudio>(opt_.data_dir / "sounds");
+    follow_output();
+    audio_ = std::make_unique<SdlAudio>(opt_.data_dir / "sounds", *this);
 }
 
 SdlPlatform::~SdlPlatform() {
     audio_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    IMG_Quit();
-    SDL_Quit();
 }
 
-void SdlPlatform::update_texture_scale() {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    // Art is cooked at two pixels per unit; a display that shows it smaller gets half-size
-    // textures, which cost a quarter of the memory and draw faster. Art already loaded keeps
-    // its size; what the game loads next follows the window.
-    texture_scale_ = std::max(w / engine::kStageWidth, h / engine::kStageHeight) > 1.05 ? 2.0 : 1.0;
-}
-
-std::string SdlPlatform::cpu_family() const {
-#if defined(__aarch64__) || defined(__arm__)
-    return "ARM";
-#elif defined(__x86_64__)
-    return "x86_64";
-#elif defined(__i386__)
-    return "x86";
-#else
-    return "unknown";
-#endif
+void SdlPlatform::follow_output() {
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    // What the game loads next follows the new size; art already loaded keeps its own.
+    viewport_.resize(engine::Viewport::of_window(ow, oh, ww, wh));
 }
 
 void SdlPlatform::open_url(const std::string& url) {
@@ -97,37 +93,23 @@ void SdlPlatform::open_url(const std::string& url) {
 }
 
 void SdlPlatform::handle_tap(engine::Session& s, double wx, double wy) {
-    int ww = 0, wh = 0, ow = 0, oh = 0;
-    SDL_GetWindowSize(window_, &ww, &wh);
-    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    const double px = wx * (ww ? static_cast<double>(ow) / ww : 1.0);
-    const double py = wy * (wh ? static_cast<double>(oh) / wh : 1.0);
-    const double scale = std::min(ow / engine::kStageWidth, oh / engine::kStageHeight);
-    const double ox = std::floor((ow - engine::kStageWidth * scale) / 2);
-    const double oy = std::floor((oh - engine::kStageHeight * scale) / 2);
-    const double sx = (px - ox) / scale, sy = (py - oy) / scale;
-    if (sx < 0 || sy < 0 || sx >= engine::kStageWidth || sy >= engine::kStageHeight) return;
-    s.app().stage().tap(sx, sy);
+    if (auto p = viewport_.to_stage({wx, wy})) s.app().stage().tap(p->x, p->y);
 }
 
 int SdlPlatform::run(const engine::SessionFactory& factory) {
     if (!ok()) return 1;
     auto session = factory(*this);
-    engine::Renderer renderer(renderer_, opt_.data_dir / "fonts");
-    std::uint64_t drawn_revision = 0;
-    bool force_draw = true;
+    engine::Renderer renderer(renderer_, opt_.data_dir / "fonts", *this);
     const Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     double next = 0;  // seconds after `last` when the next frame is due
     bool traced_first = false, traced_ready = false;  // measurement hook
     auto present = [&] {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer_, &w, &h);
-        renderer.render(session->app().stage(), w, h);
+        follow_output();
+        renderer.render(session->app().stage(), viewport_);
         SDL_RenderPresent(renderer_);
         trace_once(traced_first, "first frame");
-        drawn_revision = engine::display_revision();
-        force_draw = false;
+        viewport_.presented(engine::display_revision());
     };
     // The title is on the stage as soon as the game exists: show it before start-up goes on.
     present();
@@ -170,11 +152,10 @@ int SdlPlatform::run(const engine::SessionFactory& factory) {
                             if (app_event_) app_event_(engine::AppEvent::Deactivate);
                             break;
                         case SDL_WINDOWEVENT_SIZE_CHANGED:
-                            update_texture_scale();
-                            force_draw = true;
+                            follow_output();
                             break;
                         case SDL_WINDOWEVENT_EXPOSED:
-                            force_draw = true;
+                            viewport_.invalidate();
                             break;
                         default:
                             break;
@@ -199,8 +180,9 @@ int SdlPlatform::run(const engine::SessionFactory& factory) {
         last = now;
         next = 1.0 / std::max(fps_, 0.001);
         session->app().frame(elapsed);
-        // Present only when something on the display changed.
-        if (force_draw || engine::display_revision() != drawn_revision) present();
+        // Present only when something on the display or the output changed.
+        follow_output();
+        if (viewport_.needs_present(engine::display_revision())) present();
         if (session->ready()) trace_once(traced_ready, "ready");  // the title takes taps
     }
     session.reset();

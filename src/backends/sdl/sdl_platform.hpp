@@ -1,12 +1,14 @@
-// The real window: SDL2 video, input and timing, letterboxed drawing at the display's density.
+// The real window: SDL2 video, input and timing, drawn where the viewport places the stage.
 #pragma once
 
 #include <memory>
 #include <random>
 
-#include "backends/sdl/sdl_audio.hpp"
+#include "backends/sdl_common/sdl_audio.hpp"
+#include "backends/sdl_common/sdl_libraries.hpp"
 #include "engine/app/platform.hpp"
 #include "engine/app/session.hpp"
+#include "engine/display/viewport.hpp"
 
 struct SDL_Window;
 
@@ -15,6 +17,7 @@ namespace backends {
 struct SdlOptions {
     bool fullscreen = false;
     bool gpu = false;  // ask for an accelerated renderer instead of SDL's software one
+    std::string cpu;   // the processor family, as found out once at start
     std::filesystem::path data_dir, store_dir;
 };
 
@@ -27,7 +30,7 @@ class SdlPlatform : public engine::Platform {
     void set_frame_rate(double fps) override { fps_ = fps; }
     double frame_rate() const override { return fps_; }
     engine::Audio& audio() override { return *audio_; }
-    std::string cpu_family() const override;
+    std::string cpu_family() const override { return opt_.cpu; }
     void open_url(const std::string& url) override;
     double random() override { return dist_(rng_); }
     void quit() override { quit_ = true; }
@@ -37,21 +40,23 @@ class SdlPlatform : public engine::Platform {
     const std::filesystem::path& data_dir() const override { return opt_.data_dir; }
     const std::filesystem::path& store_dir() const override { return opt_.store_dir; }
     SDL_Renderer* renderer() override { return renderer_; }
-    double texture_scale() const override { return texture_scale_; }
+    double texture_scale() const override { return viewport_.texture_scale(); }
 
     // Runs the session until the window closes or the game quits.
     int run(const engine::SessionFactory& factory);
 
   private:
     void handle_tap(engine::Session& s, double wx, double wy);
-    void update_texture_scale();
+    // Follows the size the output really has, whatever told the window its size.
+    void follow_output();
 
     SdlOptions opt_;
+    std::unique_ptr<SdlLibraries> libraries_;  // first in, last out
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlAudio> audio_;
+    engine::Viewport viewport_;
     double fps_ = 60;
-    double texture_scale_ = 2;
     bool quit_ = false;
     std::function<void(engine::AppEvent)> app_event_;
     std::mt19937_64 rng_{std::random_device{}()};

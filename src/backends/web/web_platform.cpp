@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <emscripten.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,22 @@
 
 namespace backends {
 
+namespace {
+
+// Suspends the program (asyncify) until the page has the file in its file system; the page
+// fetches the atlas pages of a manifest at the density the art will be read at.
+// clang-format off
+EM_ASYNC_JS(void, stardoor_fetch_file, (const char* path, double texture_scale), {
+    await Module.stardoorFetch(UTF8ToString(path), texture_scale);
+});
+
+EM_JS(void, stardoor_stored, (const char* path), {
+    Module.stardoorStored(UTF8ToString(path));
+});
+// clang-format on
+
+}  // namespace
+
 WebPlatform::WebPlatform(WebOptions opt) : opt_(std::move(opt)) {
     // Presenting must not yield to the page in the middle of a frame.
     SDL_SetHint("SDL_EMSCRIPTEN_ASYNCIFY", "0");
@@ -22,7 +39,8 @@ WebPlatform::WebPlatform(WebOptions opt) : opt_(std::move(opt)) {
     SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    libraries_ = std::make_unique<SdlLibraries>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (!libraries_->ok()) {
         std::fprintf(stderr, "stardoor: cannot start video: %s\n", SDL_GetError());
         return;
     }
@@ -38,8 +56,8 @@ WebPlatform::WebPlatform(WebOptions opt) : opt_(std::move(opt)) {
         std::fprintf(stderr, "stardoor: cannot draw: %s\n", SDL_GetError());
         return;
     }
-    update_texture_scale();
-    audio_ = std::make_unique<SdlAudio>(opt_.data_dir / "sounds");
+    follow_output();
+    audio_ = std::make_unique<SdlAudio>(opt_.data_dir / "sounds", *this);
 }
 
 WebPlatform::~WebPlatform() {
@@ -48,7 +66,16 @@ WebPlatform::~WebPlatform() {
     audio_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    SDL_Quit();
+}
+
+void WebPlatform::make_local(const std::filesystem::path& path) const {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) return;
+    stardoor_fetch_file(path.c_str(), texture_scale());
+}
+
+void WebPlatform::stored(const std::filesystem::path& file) {
+    stardoor_stored(file.c_str());
 }
 
 void WebPlatform::open_url(const std::string& url) {
@@ -59,40 +86,25 @@ void WebPlatform::quit() {
     quit_ = true;
 }
 
-void WebPlatform::update_texture_scale() {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    // Half-size textures where the letterboxed stage is shown at 1:1 or smaller: a phone held
-    // upright shows it smaller than its long side suggests.
-    texture_scale_ = std::min(w / engine::kStageWidth, h / engine::kStageHeight) > 1.05 ? 2.0 : 1.0;
-}
-
-WebPlatform::Box WebPlatform::box() const {
+void WebPlatform::follow_output() {
     int ww = 0, wh = 0, ow = 0, oh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    Box b{};
-    b.px_per_css = ww ? static_cast<double>(ow) / ww : 1.0;
-    b.scale = std::min(ow / engine::kStageWidth, oh / engine::kStageHeight);
-    b.ox = std::floor((ow - engine::kStageWidth * b.scale) / 2);
-    b.oy = std::floor((oh - engine::kStageHeight * b.scale) / 2);
-    return b;
+    viewport_.resize(engine::Viewport::of_window(ow, oh, ww, wh));
 }
 
 void WebPlatform::start(const engine::SessionFactory& factory) {
     if (!ok() || session_) return;
-    drawer_ = std::make_unique<engine::Renderer>(renderer_, opt_.data_dir / "fonts");
+    drawer_ = std::make_unique<engine::Renderer>(renderer_, opt_.data_dir / "fonts", *this);
     session_ = factory(*this);
     present();  // the title, before start-up goes on
 }
 
 void WebPlatform::present() {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    drawer_->render(session_->app().stage(), w, h);
+    follow_output();
+    drawer_->render(session_->app().stage(), viewport_);
     SDL_RenderPresent(renderer_);
-    drawn_revision_ = engine::display_revision();
-    force_draw_ = false;
+    viewport_.presented(engine::display_revision());
 }
 
 void WebPlatform::frame(double dt) {
@@ -101,24 +113,23 @@ void WebPlatform::frame(double dt) {
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     session_->app().frame(dt);
     if (quit_) return;
-    if (force_draw_ || engine::display_revision() != drawn_revision_) present();
+    if (viewport_.needs_present(engine::display_revision())) present();
 }
 
 void WebPlatform::tap(double css_x, double css_y) {
     if (!session_ || quit_) return;
-    const Box b = box();
-    const double sx = (css_x * b.px_per_css - b.ox) / b.scale;
-    const double sy = (css_y * b.px_per_css - b.oy) / b.scale;
-    if (sx < 0 || sy < 0 || sx >= engine::kStageWidth || sy >= engine::kStageHeight) return;
+    const auto p = viewport_.to_stage({css_x, css_y});
+    if (!p) return;
     ++taps_;
-    session_->app().stage().tap(sx, sy);
+    session_->app().stage().tap(p->x, p->y);
 }
 
 void WebPlatform::resize(int css_w, int css_h) {
     if (!window_) return;
     SDL_SetWindowSize(window_, std::max(css_w, 1), std::max(css_h, 1));
-    update_texture_scale();
-    force_draw_ = true;
+    follow_output();
+    // Drawn again even at the same size: the page may have cleared the canvas.
+    viewport_.invalidate();
 }
 
 void WebPlatform::send(engine::AppEvent e) {
@@ -131,9 +142,8 @@ std::optional<std::pair<double, double>> WebPlatform::locate(const std::string& 
     if (!o || !o->effectively_visible()) return std::nullopt;
     auto c = engine::Stage::painted_centre(*o);
     if (!c) return std::nullopt;
-    const Box b = box();
-    return std::make_pair((c->x * b.scale + b.ox) / b.px_per_css,
-                          (c->y * b.scale + b.oy) / b.px_per_css);
+    const engine::Point at = viewport_.to_window(*c);
+    return std::make_pair(at.x, at.y);
 }
 
 std::string WebPlatform::expect(const std::string& line) {

@@ -1,5 +1,6 @@
 // The browser page: SDL2 drawing on the page's canvas (WebGL), taps and app events handed in
-// by the page's own script, which also schedules the frames and fetches the files.
+// by the page's own script, which also schedules the frames and fetches the files: a file the
+// game reads before the page has it waits for it (make_local).
 #pragma once
 
 #include <memory>
@@ -7,10 +8,12 @@
 #include <random>
 #include <string>
 
-#include "backends/sdl/sdl_audio.hpp"
+#include "backends/sdl_common/sdl_audio.hpp"
+#include "backends/sdl_common/sdl_libraries.hpp"
 #include "engine/app/platform.hpp"
 #include "engine/app/session.hpp"
 #include "engine/display/renderer.hpp"
+#include "engine/display/viewport.hpp"
 
 struct SDL_Window;
 
@@ -42,7 +45,10 @@ class WebPlatform : public engine::Platform {
     const std::filesystem::path& data_dir() const override { return opt_.data_dir; }
     const std::filesystem::path& store_dir() const override { return opt_.store_dir; }
     SDL_Renderer* renderer() override { return renderer_; }
-    double texture_scale() const override { return texture_scale_; }
+    double texture_scale() const override { return viewport_.texture_scale(); }
+    void make_local(const std::filesystem::path& path) const override;
+    // Copied to the page's storage (localStorage), or its key removed where the file went.
+    void stored(const std::filesystem::path& file) override;
 
     // Makes the session and draws its first picture (the title).
     void start(const engine::SessionFactory& factory);
@@ -61,23 +67,18 @@ class WebPlatform : public engine::Platform {
 
   private:
     void present();
-    void update_texture_scale();
-    // Output pixels per CSS pixel, and the letterbox of the stage in output pixels.
-    struct Box {
-        double px_per_css, scale, ox, oy;
-    };
-    Box box() const;
+    // Follows the canvas's size in CSS pixels and in output pixels.
+    void follow_output();
 
     WebOptions opt_;
+    std::unique_ptr<SdlLibraries> libraries_;  // first in, last out
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<engine::Session> session_;
     std::unique_ptr<engine::Renderer> drawer_;
-    std::uint64_t drawn_revision_ = 0;
-    bool force_draw_ = true;
+    engine::Viewport viewport_;
     double fps_ = 15;
-    double texture_scale_ = 2;
     bool quit_ = false;
     int taps_ = 0;  // taps that reached the stage, for the page's tests
     std::function<void(engine::AppEvent)> app_event_;

@@ -2,16 +2,9 @@
 
 namespace engine {
 
-namespace {
-FileGate gate_ = nullptr;
-}
-
-void set_file_gate(FileGate gate) {
-    gate_ = gate;
-}
-
-void make_local(const std::filesystem::path& path) {
-    if (gate_) gate_(path);
+const FileSource& files_on_disk() {
+    static const FileSource disk;
+    return disk;
 }
 
 }  // namespace engine

@@ -1,16 +1,21 @@
-// Where the game's files may arrive after start (a browser fetches them over the network), the
-// backend installs a gate that makes a file local before the engine reads it.
+// Where the game's files may arrive after start (a browser fetches them over the network), a
+// reader asks for a file to be made local before it reads it.
 #pragma once
 
 #include <filesystem>
 
 namespace engine {
 
-using FileGate = void (*)(const std::filesystem::path& path);
+class FileSource {
+  public:
+    FileSource() = default;
+    virtual ~FileSource() = default;
+    // Returns once `path` can be read, or once it is known not to exist. On a disk every file is
+    // already there. Called from the loader's worker threads too.
+    virtual void make_local(const std::filesystem::path& path) const { (void)path; }
+};
 
-// The default gate does nothing: on a disk every file is already there.
-void set_file_gate(FileGate gate);
-// Returns once `path` can be read, or once it is known not to exist.
-void make_local(const std::filesystem::path& path);
+// The files of a disk, for readers that run without a platform (tools, benchmarks).
+const FileSource& files_on_disk();
 
 }  // namespace engine

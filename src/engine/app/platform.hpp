@@ -1,10 +1,13 @@
-// The one narrow interface between the game and the machine it runs on.
+// The one narrow interface between the game and the machine it runs on. Its files arrive
+// through make_local (FileSource), which a browser answers by fetching; what the store writes
+// is handed to stored(), which a browser copies to the page's storage.
 #pragma once
 
 #include <filesystem>
 #include <functional>
 #include <string>
 
+#include "engine/app/files.hpp"
 #include "engine/audio/audio.hpp"
 
 struct SDL_Renderer;
@@ -13,7 +16,7 @@ namespace engine {
 
 enum class AppEvent { Activate, Deactivate, Key };
 
-class Platform {
+class Platform : public FileSource {
   public:
     Platform() = default;
     virtual ~Platform() = default;
@@ -44,6 +47,9 @@ class Platform {
     // The renderer that art textures are made for, and how many texture pixels per stage unit.
     virtual SDL_Renderer* renderer() = 0;
     virtual double texture_scale() const = 0;
+    // A file of store_dir() was written or moved aside (its name is then gone): a platform whose
+    // folder does not outlive the program (a browser page) keeps it where it does.
+    virtual void stored(const std::filesystem::path& file) { (void)file; }
 };
 
 }  // namespace engine

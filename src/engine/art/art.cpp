@@ -40,10 +40,11 @@ DecodedArt::~DecodedArt() {
     for (auto* s : pages) SDL_FreeSurface(s);
 }
 
-std::shared_ptr<DecodedArt> decode_art(const fs::path& manifest, double texture_scale) {
+std::shared_ptr<DecodedArt> decode_art(const fs::path& manifest, double texture_scale,
+                                       const FileSource& files) {
     auto d = std::make_shared<DecodedArt>();
     d->source = manifest.string();
-    make_local(manifest);
+    files.make_local(manifest);
     std::ifstream in(manifest, std::ios::binary);
     if (!in) {
         d->error = "cannot read " + manifest.string();
@@ -65,6 +66,7 @@ std::shared_ptr<DecodedArt> decode_art(const fs::path& manifest, double texture_
         const int shrink = texture_scale < scale_read
                                ? static_cast<int>(std::lround(scale_read / texture_scale))
                                : 1;
+        files.make_local(p);
         SDL_Surface* rgba = read_page(p, shrink, d->error);
         if (!rgba) return d;
         d->pages.push_back(rgba);
@@ -73,11 +75,17 @@ std::shared_ptr<DecodedArt> decode_art(const fs::path& manifest, double texture_
     return d;
 }
 
-ArtLibrary::ArtLibrary(fs::path dir, SDL_Renderer* renderer, double texture_scale)
-    : ArtLibrary(std::move(dir), renderer, [texture_scale] { return texture_scale; }) {}
+ArtLibrary::ArtLibrary(fs::path dir, SDL_Renderer* renderer, double texture_scale,
+                       const FileSource& files)
+    : ArtLibrary(
+          std::move(dir), renderer, [texture_scale] { return texture_scale; }, files) {}
 
-ArtLibrary::ArtLibrary(fs::path dir, SDL_Renderer* renderer, std::function<double()> texture_scale)
-    : dir_(std::move(dir)), renderer_(renderer), texture_scale_(std::move(texture_scale)) {}
+ArtLibrary::ArtLibrary(fs::path dir, SDL_Renderer* renderer, std::function<double()> texture_scale,
+                       const FileSource& files)
+    : dir_(std::move(dir)),
+      renderer_(renderer),
+      texture_scale_(std::move(texture_scale)),
+      files_(files) {}
 
 namespace {
 
@@ -249,7 +257,7 @@ std::shared_ptr<ArtAsset> ArtLibrary::load(const std::string& rel) {
     const std::string key = rel + "@" + std::to_string(scale);
     if (auto it = cache_.find(key); it != cache_.end())
         if (auto a = it->second.lock()) return a;
-    auto decoded = decode_art(dir_ / (rel + ".json"), scale);
+    auto decoded = decode_art(dir_ / (rel + ".json"), scale, files_);
     auto asset = finish(*decoded);
     if (!asset) art_error(decoded->error.empty() ? rel + ": unreadable" : decoded->error);
     cache_[key] = asset;

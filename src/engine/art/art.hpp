@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/files.hpp"
 #include "engine/display/clip.hpp"
 #include "engine/display/text_field.hpp"
 
@@ -31,8 +32,10 @@ struct DecodedArt {
     DecodedArt(DecodedArt&&) noexcept = default;
 };
 // With texture_scale below the cooked scale the pages are shrunk here, on the worker, so the
-// game's thread and its memory only ever hold what it draws.
-std::shared_ptr<DecodedArt> decode_art(const std::filesystem::path& manifest, double texture_scale);
+// game's thread and its memory only ever hold what it draws. Each file is made local through
+// `files` before it is read.
+std::shared_ptr<DecodedArt> decode_art(const std::filesystem::path& manifest, double texture_scale,
+                                       const FileSource& files);
 
 // The definitions of one cooked file, with its textures; clips made from it share its pictures.
 struct ArtNode;
@@ -45,11 +48,12 @@ class ArtLibrary {
   public:
     // `dir` holds screens/ and symbols/ as the cooker writes them; `texture_scale` is texture
     // pixels per stage unit (the cooked art has 2; a small window can take 1).
-    ArtLibrary(std::filesystem::path dir, SDL_Renderer* renderer, double texture_scale);
+    ArtLibrary(std::filesystem::path dir, SDL_Renderer* renderer, double texture_scale,
+               const FileSource& files = files_on_disk());
     // The scale may change while the game runs (a window made larger): art loaded from then on
     // follows it.
     ArtLibrary(std::filesystem::path dir, SDL_Renderer* renderer,
-               std::function<double()> texture_scale);
+               std::function<double()> texture_scale, const FileSource& files = files_on_disk());
 
     ClipPtr screen(const std::string& label);
     ClipPtr symbol(const std::string& cls);
@@ -62,6 +66,7 @@ class ArtLibrary {
 
     const std::filesystem::path& dir() const { return dir_; }
     double texture_scale() const { return texture_scale_(); }
+    const FileSource& files() const { return files_; }
 
   private:
     std::shared_ptr<ArtAsset> load(const std::string& rel);
@@ -69,6 +74,7 @@ class ArtLibrary {
     std::filesystem::path dir_;
     SDL_Renderer* renderer_;
     std::function<double()> texture_scale_;
+    const FileSource& files_;
     // Shared while any clip of a file lives, so a screen re-entered soon is not decoded again.
     std::map<std::string, std::weak_ptr<ArtAsset>> cache_;
 };

@@ -10,8 +10,6 @@
 #include <cstring>
 #include <memory>
 
-#include "engine/app/files.hpp"
-
 namespace engine {
 
 namespace {
@@ -23,7 +21,6 @@ struct FileCloser {
 }  // namespace
 
 SDL_Surface* read_page(const std::filesystem::path& path, int shrink_by, std::string& error) {
-    make_local(path);
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file) {
         error = "cannot read " + path.string();

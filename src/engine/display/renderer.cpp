@@ -15,10 +15,10 @@
 
 namespace engine {
 
-Renderer::Renderer(SDL_Renderer* r, std::filesystem::path fonts_dir)
-    : r_(r), fonts_dir_(std::move(fonts_dir)) {
+Renderer::Renderer(SDL_Renderer* r, std::filesystem::path fonts_dir, const FileSource& files)
+    : r_(r), fonts_dir_(std::move(fonts_dir)), files_(files) {
     if (!TTF_WasInit()) TTF_Init();
-    make_local(fonts_dir_ / "fonts.json");
+    files_.make_local(fonts_dir_ / "fonts.json");
     std::ifstream in(fonts_dir_ / "fonts.json");
     const auto doc = nlohmann::json::parse(in, nullptr, false);
     if (!doc.is_object() || !doc.contains("families") || !doc["families"].is_object()) {
@@ -53,7 +53,7 @@ TTF_Font* Renderer::font(const TextStyle& s, int px) {
     const std::string& file = s.bold     ? it->second.bold
                               : s.italic ? it->second.italic
                                          : it->second.regular;
-    make_local(fonts_dir_ / file);
+    files_.make_local(fonts_dir_ / file);
     TTF_Font* f = TTF_OpenFont((fonts_dir_ / file).c_str(), px);
     if (!f)
         std::fprintf(stderr, "stardoor: cannot open font %s: %s\n", file.c_str(), TTF_GetError());
@@ -100,15 +100,16 @@ void copy(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect* src, const Placed& 
 
 }  // namespace
 
-void Renderer::render(const Stage& stage, int out_w, int out_h) {
-    scale_ = std::min(out_w / kStageWidth, out_h / kStageHeight);
-    off_x_ = std::floor((out_w - kStageWidth * scale_) / 2);
-    off_y_ = std::floor((out_h - kStageHeight * scale_) / 2);
+void Renderer::render(const Stage& stage, const Viewport& viewport) {
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
     SDL_RenderClear(r_);
-    const SDL_Rect clip{static_cast<int>(off_x_), static_cast<int>(off_y_),
-                        static_cast<int>(std::ceil(kStageWidth * scale_)),
-                        static_cast<int>(std::ceil(kStageHeight * scale_))};
+    // An output of nothing shows nothing (and a zero scale would lay text out at no size).
+    if (viewport.scale() <= 0) return;
+    scale_ = viewport.scale();
+    off_x_ = viewport.offset_x();
+    off_y_ = viewport.offset_y();
+    const Viewport::PixelRect box = viewport.stage_pixels();
+    const SDL_Rect clip{box.x, box.y, box.w, box.h};
     SDL_RenderSetClipRect(r_, &clip);
     for (auto& [k, c] : texts_) c.used = false;
     for (auto& [k, c] : glows_) c.used = false;

@@ -1,4 +1,4 @@
-// Draws the display tree with an SDL renderer, letterboxed to fit any output size.
+// Draws the display tree with an SDL renderer, letterboxed as the viewport places the stage.
 #pragma once
 
 #include <filesystem>
@@ -7,8 +7,10 @@
 #include <string>
 #include <tuple>
 
+#include "engine/app/files.hpp"
 #include "engine/display/stage.hpp"
 #include "engine/display/text_field.hpp"
+#include "engine/display/viewport.hpp"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -19,14 +21,18 @@ namespace engine {
 class Renderer {
   public:
     // fonts_dir holds the font files and fonts.json, which maps the families that the art
-    // names to a file per face and says which family serves fields that name none.
-    Renderer(SDL_Renderer* r, std::filesystem::path fonts_dir);
+    // names to a file per face and says which family serves fields that name none. The font
+    // files are made local through `files` before they are opened.
+    Renderer(SDL_Renderer* r, std::filesystem::path fonts_dir,
+             const FileSource& files = files_on_disk());
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Clears to black and draws the stage scaled to fit out_w x out_h pixels.
-    void render(const Stage& stage, int out_w, int out_h);
+    // Clears to black and draws the stage where the viewport places it.
+    void render(const Stage& stage, const Viewport& viewport);
+    // On an output of out_w x out_h pixels.
+    void render(const Stage& stage, int out_w, int out_h) { render(stage, Viewport(out_w, out_h)); }
 
   private:
     struct TextCache {
@@ -47,6 +53,7 @@ class Renderer {
 
     SDL_Renderer* r_;
     std::filesystem::path fonts_dir_;
+    const FileSource& files_;
     double scale_ = 1, off_x_ = 0, off_y_ = 0;
     // By serial, never by address: a new object can land where a freed one was.
     std::map<std::uint64_t, TextCache> texts_;

@@ -38,21 +38,24 @@ bool write_all(int fd, const std::string& data) {
 }
 
 // Moves the file to the first free NAME.json.damaged-N without replacing anything there, even
-// when another copy of the game sets a file aside at the same moment.
-bool move_aside(const fs::path& file) {
+// when another copy of the game sets a file aside at the same moment; returns where it went.
+std::optional<fs::path> move_aside(const fs::path& file) {
     for (int n = 1; n < 1000000; ++n) {
         fs::path cand = file;
         cand += ".damaged-" + std::to_string(n);
+#ifdef RENAME_NOREPLACE  // not in every C library (the browser build's has none)
         if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, cand.c_str(), RENAME_NOREPLACE) == 0)
-            return true;
+            return cand;
         if (errno == EEXIST) continue;
-        if (errno != EINVAL && errno != ENOSYS) return false;
+        if (errno != EINVAL && errno != ENOSYS) return std::nullopt;
+#endif
         // A file system that cannot refuse to replace: look first.
         struct stat st;
         if (::lstat(cand.c_str(), &st) == 0) continue;
-        return std::rename(file.c_str(), cand.c_str()) == 0;
+        if (std::rename(file.c_str(), cand.c_str()) != 0) return std::nullopt;
+        return cand;
     }
-    return false;
+    return std::nullopt;
 }
 
 enum class Found { Nothing, Damaged, Text };
@@ -153,9 +156,14 @@ std::optional<std::map<std::string, StoreValue>> Store::parse(const std::string&
     return out;
 }
 
-Store Store::open(const fs::path& dir, const std::string& name) {
+Store Store::open(const fs::path& dir, const std::string& name, StoreChanged changed) {
     Store s;
+    if (dir.empty()) {
+        s.writable_ = false;
+        return s;
+    }
     s.path_ = dir / (name + ".json");
+    s.changed_ = std::move(changed);
     remove_stale_temps(s.path_);
     std::string text;
     const Found found = read_store_file(s.path_, text);
@@ -233,6 +241,7 @@ bool Store::flush() const {
         ::fsync(dfd);
         ::close(dfd);
     }
+    changed(path_);
     return true;
 }
 
@@ -242,7 +251,13 @@ void Store::set_aside() {
     struct stat st;
     if (::lstat(path_.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR)) return;
     // What cannot be kept aside is not written over either.
-    if (!move_aside(path_)) writable_ = false;
+    const auto aside = move_aside(path_);
+    if (!aside) {
+        writable_ = false;
+        return;
+    }
+    changed(path_);
+    changed(*aside);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,6 +20,10 @@ using ListMap = std::map<std::string, TextList>;
 // through the caller's pointer is seen through the store at once, and on disk at the next flush.
 using StoreValue = std::variant<std::string, std::shared_ptr<TextList>, std::shared_ptr<ListMap>>;
 
+// Told of each file of the store's folder that a store wrote or moved aside (the old name is
+// then gone), for platforms whose folder does not outlive the program.
+using StoreChanged = std::function<void(const std::filesystem::path& file)>;
+
 class Store {
   public:
     // Far above any real store (a saved game is about 2 KB).
@@ -28,8 +33,10 @@ class Store {
     // read, is not a regular file, is larger than kMaxFileSize, or is not one JSON object of the
     // store's shapes: texts, lists of texts, maps of such lists) is moved aside
     // (NAME.json.damaged-N) and the store starts empty. Where it cannot be moved aside, the
-    // store never writes over it: flush() fails.
-    static Store open(const std::filesystem::path& dir, const std::string& name);
+    // store never writes over it: flush() fails. An empty DIR is no folder at all: the store
+    // starts empty and never writes (it is never a file of the working directory).
+    static Store open(const std::filesystem::path& dir, const std::string& name,
+                      StoreChanged changed = {});
 
     bool has(const std::string& key) const { return values_.count(key) != 0; }
     const StoreValue* get(const std::string& key) const;
@@ -58,7 +65,12 @@ class Store {
     std::string serialise() const;
 
   private:
+    void changed(const std::filesystem::path& file) const {
+        if (changed_) changed_(file);
+    }
+
     std::filesystem::path path_;
+    StoreChanged changed_;
     std::map<std::string, StoreValue> values_;
     bool damaged_ = false;
     bool found_file_ = false;

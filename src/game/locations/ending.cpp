@@ -9,22 +9,23 @@ namespace game {
 using engine::Prop;
 
 Ending::Ending(GameRoot& root) : Part(root) {
-    auto& r = root_.registry();
-    r.setup("end", [this] { initialise_end(); });
     // The roll belongs to its visit: leaving the screen ends it, so a later visit's strip keeps
     // still through its own white fade.
-    r.leave("end", [this] { stop_roll(); });
+    root_.registry().visit<Visit>(
+        "end", [this](const VisitPtr& v) { initialise_end(v); },
+        [this](Visit& v) { stop_roll(v); });
 }
 
-void Ending::initialise_end() {
+void Ending::initialise_end(const VisitPtr& v) {
     auto white = root_.screen().find("whiteScreen").shared_from_this();
     white->set_visible(true);
-    endAppearTween = engine::tween(white, 5, {{Prop::Alpha, 0, 1.0}}, engine::Ease::Linear,
-                                   root_.in_this_visit([this] { show_credits(); }));
-    root_.app().tweens().run(endAppearTween);
+    v->endAppearTween =
+        engine::tween(white, 5, {{Prop::Alpha, 0, 1.0}}, engine::Ease::Linear,
+                      root_.registry().in_visit(v, [this](const VisitPtr& v) { show_credits(v); }));
+    root_.app().tweens().run(v->endAppearTween);
 }
 
-void Ending::show_credits() {
+void Ending::show_credits(const VisitPtr& v) {
     // The ending's one control, once the picture has come out of the white: the in-game menu,
     // whose way back to the main menu is the only way on from here.
     auto& menu = root_.menu();
@@ -34,24 +35,25 @@ void Ending::show_credits() {
                 [&menu](const engine::Tap& t) { menu.show_ingame_popup(t); });
     auto& s = root_.screen();
     s.find("whiteScreen").set_visible(false);
-    credits_ = s.find("credits").shared_from_this();
-    root_.app().set_frame_handler([this] { credits_roll(); });
+    v->credits = s.find("credits").shared_from_this();
+    root_.app().set_frame_handler(
+        root_.registry().in_visit(v, [this](const VisitPtr& v) { credits_roll(*v); }));
 }
 
-void Ending::credits_roll() {
-    if (!credits_) return;
-    if (credits_->x() >= kCreditsRest) {
-        credits_->set_x(credits_->x() - kCreditsStep);
+void Ending::credits_roll(Visit& v) {
+    if (!v.credits) return;
+    if (v.credits->x() >= kCreditsRest) {
+        v.credits->set_x(v.credits->x() - kCreditsStep);
         return;
     }
-    credits_->set_x(kCreditsRest);
-    stop_roll();
+    v.credits->set_x(kCreditsRest);
+    stop_roll(v);
 }
 
-void Ending::stop_roll() {
-    if (!credits_) return;  // the slot is this part's only while its credits roll
+void Ending::stop_roll(Visit& v) {
+    if (!v.credits) return;  // the slot is this part's only while its credits roll
     root_.app().set_frame_handler({});
-    credits_.reset();
+    v.credits.reset();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -35,22 +36,29 @@ inline constexpr std::array<LionQuestion, 5> kLionQuestions{{
 
 class FinalChamber : public Part {
   public:
+    struct Visit {
+        std::string s12_answer;
+        std::size_t s12_answerCount = 0;
+        engine::ActionPtr s12_QIntween, s12_QOuttween, s12_Door1Tween, s12_Door2Tween;
+    };
+    using VisitPtr = std::shared_ptr<Visit>;
+
     explicit FinalChamber(GameRoot& root);
 
     // The entry's own steps: the lion armed once the wall is clean, the symbols untappable
     // while the dust covers them, the doors opened again once the quiz is solved.
-    void initialise_scene12();
+    void initialise_scene12(Visit& v);
     // The lion asks the question of the quiz's current state; the symbols are armed once it
     // has slid in.
-    void s12_ask_question(const engine::Tap& tap);
+    void s12_ask_question(const VisitPtr& v, const engine::Tap& tap);
     // Clears the answer and arms the ten symbols, all shown.
-    void s12_addListeners();
+    void s12_addListeners(const VisitPtr& v);
     // A tapped symbol hides and adds its code to the answer.
-    void s12_action(const engine::Tap& tap);
+    void s12_action(const VisitPtr& v, const engine::Tap& tap);
     // At the expected length the answer is judged, exactly and in tap order.
-    void check_s12_success();
+    void check_s12_success(const VisitPtr& v);
     // The doors slide 300 apart from where they stand and the way out is armed.
-    void s12_open_doors();
+    void s12_open_doors(Visit& v);
 
     struct Button {
         const char* area;
@@ -69,11 +77,6 @@ class FinalChamber : public Part {
         {"hs_s12_500", "s12_500", "d"},
         {"hs_s12_1000", "s12_1000", "m"},
     }};
-
-  private:
-    std::string s12_answer;
-    std::size_t s12_answerCount = 0;
-    engine::ActionPtr s12_QIntween, s12_QOuttween, s12_Door1Tween, s12_Door2Tween;
 };
 
 }  // namespace game

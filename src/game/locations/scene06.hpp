@@ -8,12 +8,13 @@ namespace game {
 
 class Scene06 : public Part {
   public:
+    struct Visit {
+        engine::ActionPtr s06_D1, s06_D2, s06_D3;
+    };
+
     explicit Scene06(GameRoot& root);
     // What the tables leave: raises the doors that are open.
-    void initialise_scene06();
-
-  private:
-    engine::ActionPtr s06_D1, s06_D2, s06_D3;
+    void initialise_scene06(Visit& v);
 };
 
 }  // namespace game

@@ -11,15 +11,16 @@ namespace game {
 
 class Scene08 : public Part {
   public:
+    struct Visit {
+        // Each shrinks its glass cover (1 red, 2 green, 3 blue, 4 purple).
+        engine::ActionPtr s08_G1tween, s08_G2tween, s08_G3tween, s08_G4tween;
+    };
+
     explicit Scene08(GameRoot& root);
 
-    void initialise_scene08();
-    void s08_Lever_Interaction(const engine::Tap& tap);
+    void initialise_scene08(Visit& v);
+    void s08_Lever_Interaction(Visit& v);
     void s08_Table_Interaction(const engine::Tap& tap);
-
-  private:
-    // Built by every entry: each shrinks its glass cover (1 red, 2 green, 3 blue, 4 purple).
-    engine::ActionPtr s08_G1tween, s08_G2tween, s08_G3tween, s08_G4tween;
 };
 
 }  // namespace game

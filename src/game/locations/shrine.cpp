@@ -10,17 +10,17 @@ using engine::Prop;
 
 Shrine::Shrine(GameRoot& root) : Part(root) {
     auto& r = root_.registry();
-    r.setup("scene11", [this] { initialise_scene11(); });
+    r.visit<Visit>("scene11", [this](const std::shared_ptr<Visit>& v) { initialise_scene11(*v); });
     r.effect("s11_addListeners", [this](engine::DisplayObject&) { s11_addListeners(); });
 }
 
 // Head, eyes and the door's frame come from the look rows; the door's way on from its nav row.
-void Shrine::initialise_scene11() {
+void Shrine::initialise_scene11(Visit& v) {
     auto& s = root_.screen();
     // Absolute positions: the boat glides in on every entry, also once the shrine is open.
-    s11_boatTween = engine::tween(s.find("s11_Boat").shared_from_this(), 3, {{Prop::X, 0, -250.0}},
-                                  Ease::CubicOut);
-    root_.app().tweens().run(s11_boatTween);
+    v.s11_boatTween = engine::tween(s.find("s11_Boat").shared_from_this(), 3,
+                                    {{Prop::X, 0, -250.0}}, Ease::CubicOut);
+    root_.app().tweens().run(v.s11_boatTween);
     for (const auto& t : s11_success_array) s.clip(t.shield).goto_frame(1);
     if (root_.puzzle_state("p12") == "access") s11_addListeners();
 }

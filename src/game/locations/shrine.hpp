@@ -11,11 +11,15 @@ namespace game {
 
 class Shrine : public Part {
   public:
+    struct Visit {
+        engine::ActionPtr s11_boatTween;
+    };
+
     explicit Shrine(GameRoot& root);
 
     // The entry's own steps: the boat glides in, the shields start on frame 1 and are armed
     // while the head is on the statue and the door is still shut.
-    void initialise_scene11();
+    void initialise_scene11(Visit& v);
     // Every shield back on frame 1 and armed; also run by the head's use rule.
     void s11_addListeners();
     // A tapped shield turns on to its next colouring (from 4 back to 1).
@@ -30,9 +34,6 @@ class Shrine : public Part {
     // The shields in order with their target frames (the pillar close-ups show them).
     static constexpr std::array<Target, 4> s11_success_array{
         {{"s11_S1", 2}, {"s11_S2", 4}, {"s11_S3", 4}, {"s11_S4", 2}}};
-
-  private:
-    engine::ActionPtr s11_boatTween;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,16 +20,19 @@ inline constexpr std::array<std::string_view, 5> kP10Solution{"p10_B3", "p10_B1"
 
 class Puzzle10 : public Part {
   public:
+    struct Visit {
+        std::vector<std::string> p10_check_array;
+        int p10_action_count = 0;
+    };
+    using VisitPtr = std::shared_ptr<Visit>;
+
     explicit Puzzle10(GameRoot& root);
 
-    void initialise_puzzle10();
+    void initialise_puzzle10(const VisitPtr& v);
     // Starts an attempt: all buttons up and armed, the count and the list cleared.
-    void p10_addListeners();
-    void p10_action(const engine::Tap& tap);
-    void check_p10_success();
-
-    std::vector<std::string> p10_check_array;
-    int p10_action_count = 0;
+    void p10_addListeners(const VisitPtr& v);
+    void p10_action(const VisitPtr& v, const engine::Tap& tap);
+    void check_p10_success(const VisitPtr& v);
 };
 
 }  // namespace game

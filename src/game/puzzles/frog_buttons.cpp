@@ -22,91 +22,88 @@ std::string tile_name(int n) {
 }  // namespace
 
 Puzzle11::Puzzle11(GameRoot& root) : Part(root) {
-    root_.registry().setup("puzzle11", [this] { setup(); });
-    // Held tiles would keep the screen's pictures in memory after it is left.
-    root_.registry().leave("puzzle11", [this] {
-        p11_tileArray.clear();
-        p11_tileRandomArray.clear();
-        p11_check_array.clear();
-    });
+    root_.registry().visit<Visit>("puzzle11", [this](const VisitPtr& v) { setup(v); });
 }
 
-void Puzzle11::setup() {
+void Puzzle11::setup(const VisitPtr& v) {
     auto& s = root_.screen();
-    p11_pos_array.clear();
     for (int n = 1; n <= kTiles; ++n) {
         const auto& t = s.find(tile_name(n));
-        p11_pos_array.push_back({t.x(), t.y()});
+        v->p11_pos_array.push_back({t.x(), t.y()});
     }
-    p11_tileArray.clear();
-    p11_tileRandomArray.clear();
-    p11_check_array.clear();
-    initialise_puzzle11();
+    initialise_puzzle11(v);
 }
 
-void Puzzle11::initialise_puzzle11() {
+void Puzzle11::initialise_puzzle11(const VisitPtr& v) {
     root_.show_dialogue_panel("p11_hint");
-    p11_RandomTiles();
+    p11_RandomTiles(v);
 }
 
-void Puzzle11::p11_RandomTiles() {
+void Puzzle11::p11_RandomTiles(const VisitPtr& visit) {
+    Visit& v = *visit;
     auto& s = root_.screen();
     for (int n = 1; n <= kTiles; ++n)
-        p11_tileArray.push_back(s.find(tile_name(n)).shared_from_this());
-    while (!p11_tileArray.empty()) {
-        const auto n = static_cast<double>(p11_tileArray.size());
+        v.p11_tileArray.push_back(s.find(tile_name(n)).shared_from_this());
+    while (!v.p11_tileArray.empty()) {
+        const auto n = static_cast<double>(v.p11_tileArray.size());
         const auto r = static_cast<std::size_t>(std::floor(root_.platform().random() * n));
-        p11_tileRandomArray.push_back(p11_tileArray[r]);
-        p11_tileArray.erase(p11_tileArray.begin() + static_cast<std::ptrdiff_t>(r));
+        v.p11_tileRandomArray.push_back(v.p11_tileArray[r]);
+        v.p11_tileArray.erase(v.p11_tileArray.begin() + static_cast<std::ptrdiff_t>(r));
     }
     if (root_.puzzle_state("p11") == "solved") {
         for (int i = 0; i < kTiles; ++i) {
-            auto& t = *p11_tileRandomArray[static_cast<std::size_t>(i)];
+            auto& t = *v.p11_tileRandomArray[static_cast<std::size_t>(i)];
             t.set_alpha(1);
-            t.set_pos(p11_pos_array[static_cast<std::size_t>(i)].x,
-                      p11_pos_array[static_cast<std::size_t>(i)].y);
+            t.set_pos(v.p11_pos_array[static_cast<std::size_t>(i)].x,
+                      v.p11_pos_array[static_cast<std::size_t>(i)].y);
         }
-        for (int i : kMiddle) p11_tileRandomArray[static_cast<std::size_t>(i)]->set_visible(false);
+        for (int i : kMiddle)
+            v.p11_tileRandomArray[static_cast<std::size_t>(i)]->set_visible(false);
         // The frog's look and its pick-up follow its item state (the pick-up table).
         return;
     }
     s.find("p11_Frog").set_visible(true);
-    p11_addListeners();
+    p11_addListeners(visit);
 }
 
-void Puzzle11::p11_addListeners() {
-    p11_action_count = 0;
-    p11_check_array.clear();
+void Puzzle11::p11_addListeners(const VisitPtr& visit) {
+    Visit& v = *visit;
+    v.p11_action_count = 0;
+    v.p11_check_array.clear();
+    auto action = root_.registry().in_visit(
+        visit, [this](const VisitPtr& v, const engine::Tap& tap) { p11_action(v, tap); });
     for (int i = 0; i < kTiles; ++i) {
-        auto& t = *p11_tileRandomArray[static_cast<std::size_t>(i)];
+        auto& t = *v.p11_tileRandomArray[static_cast<std::size_t>(i)];
         t.set_alpha(1);
-        t.set_pos(p11_pos_array[static_cast<std::size_t>(i)].x,
-                  p11_pos_array[static_cast<std::size_t>(i)].y);
-        t.attach(this, "p11_action", [this](const engine::Tap& tap) { p11_action(tap); });
+        t.set_pos(v.p11_pos_array[static_cast<std::size_t>(i)].x,
+                  v.p11_pos_array[static_cast<std::size_t>(i)].y);
+        t.attach(this, "p11_action", action);
     }
 }
 
-void Puzzle11::p11_action(const engine::Tap& tap) {
+void Puzzle11::p11_action(const VisitPtr& v, const engine::Tap& tap) {
     root_.play_select();
     tap.current->set_alpha(0.4);
-    p11_check_array.push_back(tap.current->shared_from_this());
-    ++p11_action_count;
-    if (p11_action_count == 4) check_p11_success();
+    v->p11_check_array.push_back(tap.current->shared_from_this());
+    ++v->p11_action_count;
+    if (v->p11_action_count == 4) check_p11_success(v);
 }
 
-void Puzzle11::check_p11_success() {
-    bool right = p11_check_array.size() == kSolution.size();
+void Puzzle11::check_p11_success(const VisitPtr& visit) {
+    Visit& v = *visit;
+    bool right = v.p11_check_array.size() == kSolution.size();
     for (std::size_t i = 0; right && i < kSolution.size(); ++i)
-        right = p11_check_array[i]->name() == kSolution[i];
+        right = v.p11_check_array[i]->name() == kSolution[i];
     if (!right) {
-        p11_addListeners();
+        p11_addListeners(visit);
         return;
     }
     root_.set_puzzle_state("p11", "solved");
     root_.play_magic();
     using engine::Prop;
     for (int i : kMiddle) {
-        root_.app().tweens().run(engine::tween(p11_tileRandomArray[static_cast<std::size_t>(i)], 1,
+        root_.app().tweens().run(engine::tween(v.p11_tileRandomArray[static_cast<std::size_t>(i)],
+                                               1,
                                                {{Prop::ScaleX, 0, 1.0}, {Prop::ScaleY, 0, 1.0}}));
     }
     root_.set_item_state("frog", "access");

@@ -29,24 +29,25 @@ double spot_y(int i) {
 
 Puzzle06::Puzzle06(GameRoot& root) : Part(root) {
     auto& r = root_.registry();
-    r.setup("puzzle06", [this] { entry(); });
-    r.effect("p06_start", [this](engine::DisplayObject&) { p06_start(); });
+    r.visit<Visit>("puzzle06", [this](const VisitPtr& v) { entry(v); });
+    r.effect("p06_start", [this](engine::DisplayObject&) {
+        if (auto v = root_.registry().current<Visit>("puzzle06")) p06_start(v);
+    });
 }
 
-void Puzzle06::entry() {
+void Puzzle06::entry(const VisitPtr& v) {
     auto& s = root_.screen();
-    board_ = std::make_shared<Board>();
     for (int i = 1; i <= kTiles; ++i)
-        board_->tiles.push_back(s.find("p06_T" + std::to_string(i)).shared_from_this());
-    for (int i = 0; i < kTiles; ++i) board_->p06_tileArray.push_back(i);
-    initialise_puzzle06();
+        v->tiles.push_back(s.find("p06_T" + std::to_string(i)).shared_from_this());
+    for (int i = 0; i < kTiles; ++i) v->p06_tileArray.push_back(i);
+    initialise_puzzle06(v);
 }
 
-void Puzzle06::initialise_puzzle06() {
+void Puzzle06::initialise_puzzle06(const VisitPtr& v) {
     // Solved: the layout shows the whole picture and nothing is armed.
     if (root_.puzzle_state("p06") != "access") return;
     auto& area = root_.screen().find("hs_p06_Block");
-    auto& gap = *board_->tiles[16];
+    auto& gap = *v->tiles[16];
     if (root_.item_state("block") != "used") {
         // The table rows arm the gap for the painted tile.
         gap.set_visible(false);
@@ -55,42 +56,45 @@ void Puzzle06::initialise_puzzle06() {
     }
     area.set_tappable(false);
     gap.set_visible(true);
-    p06_start();
+    p06_start(v);
 }
 
-void Puzzle06::p06_start() {
-    p06_RandomTiles();
+void Puzzle06::p06_start(const VisitPtr& v) {
+    p06_RandomTiles(v);
 }
 
-void Puzzle06::p06_RandomTiles() {
-    Board& b = *board_;
+void Puzzle06::p06_RandomTiles(const VisitPtr& v) {
+    Visit& b = *v;
     while (!b.p06_tileArray.empty()) {
         const auto n = static_cast<int>(b.p06_tileArray.size());
         const int r = std::min(n - 1, static_cast<int>(std::floor(root_.platform().random() * n)));
         b.p06_tileRandomArray.push_back(b.p06_tileArray[r]);
         b.p06_tileArray.erase(b.p06_tileArray.begin() + r);
     }
-    p06_addListeners(b);
+    p06_addListeners(v);
     for (int i = 0; i < kTiles; ++i)
         b.tiles[b.p06_tileRandomArray[i]]->set_pos(spot_x(i), spot_y(i));
 }
 
-void Puzzle06::p06_addListeners(Board& b) {
+void Puzzle06::p06_addListeners(const VisitPtr& v) {
     for (int i = 0; i < kTiles; ++i)
-        b.tiles[i]->attach(this, "p06_select_tile_to_move",
-                           [this, i](const engine::Tap&) { p06_select_tile_to_move(i); });
-    b.p06_Tile1.reset();
-    b.p06_Tile2.reset();
+        v->tiles[i]->attach(
+            this, "p06_select_tile_to_move",
+            root_.registry().in_visit(v, [this, i](const VisitPtr& v, const engine::Tap&) {
+                p06_select_tile_to_move(v, i);
+            }));
+    v->p06_Tile1.reset();
+    v->p06_Tile2.reset();
 }
 
-void Puzzle06::p06_removeListeners(Board& b) {
-    for (auto& t : b.tiles) t->detach(this, "p06_select_tile_to_move");
+void Puzzle06::p06_removeListeners(Visit& v) {
+    for (auto& t : v.tiles) t->detach(this, "p06_select_tile_to_move");
 }
 
-void Puzzle06::p06_select_tile_to_move(int i) {
+void Puzzle06::p06_select_tile_to_move(const VisitPtr& v, int i) {
     using engine::Prop;
     root_.play_select();
-    Board& b = *board_;
+    Visit& b = *v;
     auto& tile = *b.tiles[i];
     if (!b.p06_Tile1) {
         b.p06_Tile1 = Choice{i, tile.x(), tile.y()};
@@ -103,7 +107,7 @@ void Puzzle06::p06_select_tile_to_move(int i) {
     const Choice one = *b.p06_Tile1, two = *b.p06_Tile2;
     b.tiles[one.tile]->set_alpha(1);
     // It finishes even after the player left, on this visit's picture, but only in this game.
-    auto done = root_.in_this_game([this, board = board_] { check_p06_success(*board); });
+    auto done = root_.in_this_game([this, v] { check_p06_success(v); });
     root_.app().tweens().run(engine::sequence(
         {engine::parallel({engine::tween(b.tiles[one.tile], kSwapSeconds,
                                          {{Prop::X, two.x, one.x}, {Prop::Y, two.y, one.y}},
@@ -114,9 +118,10 @@ void Puzzle06::p06_select_tile_to_move(int i) {
          engine::call(std::move(done))}));
 }
 
-void Puzzle06::check_p06_success(Board& b) {
+void Puzzle06::check_p06_success(const VisitPtr& v) {
+    Visit& b = *v;
     b.p06_correctTileCount = 0;
-    p06_addListeners(b);
+    p06_addListeners(v);
     for (int i = 0; i < kTiles; ++i)
         if (b.tiles[i]->x() == spot_x(i) && b.tiles[i]->y() == spot_y(i)) ++b.p06_correctTileCount;
     if (b.p06_correctTileCount != kTiles) return;

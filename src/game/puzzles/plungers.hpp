@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string_view>
 
 #include "game/shell/registry.hpp"
@@ -36,22 +37,25 @@ inline constexpr int kP09Bottom = 512;  // the bottom stop, where every level re
 
 class Puzzle09 : public Part {
   public:
+    struct Visit {
+        int p09_offset = 40;
+        int p09_correctCount = 0;
+        std::array<engine::DisplayObject*, 6> p09_hotspots{};  // in this visit's screen
+    };
+    using VisitPtr = std::shared_ptr<Visit>;
+
     explicit Puzzle09(GameRoot& root);
 
-    void initialise_puzzle09();
-    void p09_start();
-    void p09_addListeners();
-    void p09_removeListeners();
-    void p09_select_plunger(const engine::Tap& tap);
-    void check_p09_success();
+    void initialise_puzzle09(const VisitPtr& v);
+    void p09_start(const VisitPtr& v);
+    void p09_addListeners(const VisitPtr& v);
+    void p09_removeListeners(Visit& v);
+    void p09_select_plunger(Visit& v, const engine::Tap& tap);
+    void check_p09_success(Visit& v);
 
-    // -1 for up, +1 for down; one value for all six plungers, never reset at entry.
+    // -1 for up, +1 for down; one value for all six plungers that the game keeps from visit to
+    // visit, so it lives in the part.
     int p09_direction = -1;
-    int p09_offset = 40;
-    int p09_correctCount = 0;
-
-  private:
-    std::array<engine::DisplayObject*, 6> p09_hotspots{};
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,26 +42,25 @@ class RotatingTiles : public Part {
   public:
     explicit RotatingTiles(GameRoot& root);
 
-    // The working fields of one puzzle: p07_tileArray / p08_tileArray and the success count.
-    struct Puzzle {
+    // The working fields of one visit of either puzzle: p07_tileArray / p08_tileArray and the
+    // success count.
+    struct Visit {
         const RotatingTilesRow* row = nullptr;
         std::vector<engine::Clip*> tileArray;  // this visit's tiles, in order
         int correctTileCount = 0;
     };
+    using VisitPtr = std::shared_ptr<Visit>;
 
     // initialise_puzzle07 / initialise_puzzle08: fills the tile list, starts while "access".
-    void initialise(Puzzle& p);
+    void initialise(const VisitPtr& p);
     // pNN_start only arms; arming turns every tile to a random wrong orientation.
-    void start(Puzzle& p);
-    void add_listeners(Puzzle& p);
-    void remove_listeners(Puzzle& p);
+    void start(const VisitPtr& p);
+    void add_listeners(const VisitPtr& p);
+    void remove_listeners(Visit& p);
     // pNN_select_tile_to_rotate: a quarter turn clockwise, then the success test.
-    void select_tile_to_rotate(Puzzle& p, const engine::Tap& tap);
+    void select_tile_to_rotate(Visit& p, const engine::Tap& tap);
     // check_p07_success / check_p08_success.
-    void check_success(Puzzle& p);
-
-  private:
-    std::array<Puzzle, kRotatingTiles.size()> puzzles_;
+    void check_success(Visit& p);
 };
 
 }  // namespace game

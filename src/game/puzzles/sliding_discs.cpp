@@ -22,73 +22,66 @@ std::string disc_name(int n) {
 }  // namespace
 
 Puzzle13::Puzzle13(GameRoot& root) : Part(root) {
-    root_.registry().setup("puzzle13", [this] { setup(); });
-    // Held discs would keep the screen's pictures in memory after it is left; a slide still
-    // running holds its own.
-    root_.registry().leave("puzzle13", [this] {
-        p13_pos_array.clear();
-        p13_Dtween.reset();
-        for (auto& t : p13_D2Tween_to_D6Tween) t.reset();
-    });
+    root_.registry().visit<Visit>("puzzle13", [this](const VisitPtr& v) { setup(v); });
 }
 
-void Puzzle13::setup() {
-    p13_offset = 200;
-    p13_pos_array.clear();
+void Puzzle13::setup(const VisitPtr& v) {
     for (int n = 1; n <= 6; ++n) {
         auto& d = root_.screen().find(disc_name(n));
-        p13_pos_array.emplace_back(d.shared_from_this(),
-                                   d.y() + kTargetFromRest[static_cast<std::size_t>(n - 1)]);
+        v->p13_pos_array.emplace_back(d.shared_from_this(),
+                                      d.y() + kTargetFromRest[static_cast<std::size_t>(n - 1)]);
     }
-    p13_direction = -1;
-    initialise_puzzle13();
+    initialise_puzzle13(v);
 }
 
-void Puzzle13::initialise_puzzle13() {
+void Puzzle13::initialise_puzzle13(const VisitPtr& v) {
     const std::string& key = root_.item_state("starkey");
     if (key == "no_access") {
         root_.show_dialogue_panel("p13_hint");
         root_.screen().find("p13_StarKey").set_visible(true);
-        p13_addListeners();
+        p13_addListeners(v);
     } else {
         // The key's own look and pick-up follow its state (the pick-up table).
-        p13_reveal_key();
+        p13_reveal_key(*v);
     }
 }
 
-void Puzzle13::p13_addListeners() {
-    for (auto& [disc, target] : p13_pos_array)
-        disc->attach(this, "p13_action", [this](const engine::Tap& tap) { p13_action(tap); });
+void Puzzle13::p13_addListeners(const VisitPtr& v) {
+    auto action = root_.registry().in_visit(
+        v, [this](const VisitPtr& v, const engine::Tap& tap) { p13_action(v, tap); });
+    for (auto& [disc, target] : v->p13_pos_array) disc->attach(this, "p13_action", action);
 }
 
-void Puzzle13::p13_removeListeners() {
-    for (auto& [disc, target] : p13_pos_array) disc->detach(this, "p13_action");
+void Puzzle13::p13_removeListeners(Visit& v) {
+    for (auto& [disc, target] : v.p13_pos_array) disc->detach(this, "p13_action");
 }
 
-void Puzzle13::p13_action(const engine::Tap& tap) {
+void Puzzle13::p13_action(const VisitPtr& visit, const engine::Tap& tap) {
+    Visit& v = *visit;
     root_.play_select();
-    p13_removeListeners();
+    p13_removeListeners(v);
     auto disc = tap.current->shared_from_this();
     const double y = disc->y();
-    if (y == kBottomStop) p13_direction = -1;
-    if (y == kTopStop) p13_direction = 1;
-    // The slide finishes, and is tested, even if the player has left meanwhile; a new game or
-    // the main menu drops it.
-    p13_Dtween = engine::tween(
-        disc, 0.5, {{engine::Prop::Y, y + p13_offset * p13_direction}}, engine::Ease::CubicOut,
-        root_.in_this_game([this, discs = p13_pos_array, visit = root_.visit_serial()] {
-            check_p13_success(discs, visit);
-        }));
-    root_.app().tweens().run(p13_Dtween);
+    if (y == kBottomStop) v.p13_direction = -1;
+    if (y == kTopStop) v.p13_direction = 1;
+    // The slide finishes, and is tested, even if the player has left meanwhile: on this visit's
+    // discs, which the test keeps until then. A new game or the main menu drops it. The test
+    // follows the slide rather than living in it, so the visit never holds what holds it.
+    v.p13_Dtween = engine::tween(disc, 0.5, {{engine::Prop::Y, y + v.p13_offset * v.p13_direction}},
+                                 engine::Ease::CubicOut);
+    root_.app().tweens().run(engine::sequence(
+        {v.p13_Dtween,
+         engine::call(root_.in_this_game([this, visit] { check_p13_success(visit); }))}));
 }
 
-void Puzzle13::check_p13_success(const Targets& discs, std::uint64_t visit) {
-    p13_correctCount = 0;
-    for (const auto& [disc, target] : discs)
-        if (disc->y() == target) ++p13_correctCount;
-    const bool here = root_.visit_serial() == visit;
-    if (p13_correctCount != 6) {
-        if (here) p13_addListeners();
+void Puzzle13::check_p13_success(const VisitPtr& visit) {
+    Visit& v = *visit;
+    const bool here = root_.registry().shown(visit.get());
+    v.p13_correctCount = 0;
+    for (const auto& [disc, target] : v.p13_pos_array)
+        if (disc->y() == target) ++v.p13_correctCount;
+    if (v.p13_correctCount != 6) {
+        if (here) p13_addListeners(visit);
         return;
     }
     root_.set_puzzle_state("p13", "solved");
@@ -96,20 +89,20 @@ void Puzzle13::check_p13_success(const Targets& discs, std::uint64_t visit) {
     root_.set_item_state("starkey", "access");
     // Solved after the player left: the key waits for the next entry.
     if (here) {
-        p13_reveal_key();
+        p13_reveal_key(v);
         root_.arm_pickup(root_.screen().find("p13_StarKey"));
     }
     root_.save_game();
 }
 
-void Puzzle13::p13_reveal_key() {
+void Puzzle13::p13_reveal_key(Visit& v) {
     for (int n = 2; n <= 6; ++n) {
         const auto i = static_cast<std::size_t>(n - 2);
         auto& disc = root_.screen().find(disc_name(n));
-        p13_D2Tween_to_D6Tween[i] =
+        v.p13_D2Tween_to_D6Tween[i] =
             engine::tween(disc.shared_from_this(), kReveal[i].second,
                           {{engine::Prop::X, -kReveal[i].first, std::nullopt, true}});
-        root_.app().tweens().run(p13_D2Tween_to_D6Tween[i]);
+        root_.app().tweens().run(v.p13_D2Tween_to_D6Tween[i]);
     }
 }
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -15,27 +15,31 @@ namespace game {
 
 class Puzzle13 : public Part {
   public:
-    explicit Puzzle13(GameRoot& root);
-    void initialise_puzzle13();
-    void p13_addListeners();
-    void p13_removeListeners();
-    void p13_action(const engine::Tap& tap);
-    void p13_reveal_key();
-
     // Each disc with its target height, as the entry found them.
     using Targets = std::vector<std::pair<engine::DisplayPtr, double>>;
 
-  private:
-    void setup();
-    // Runs when a slide ends, on the discs of the visit that started it.
-    void check_p13_success(const Targets& discs, std::uint64_t visit);
+    struct Visit {
+        int p13_offset = 200;
+        double p13_direction = -1;
+        Targets p13_pos_array;
+        int p13_correctCount = 0;
+        engine::ActionPtr p13_Dtween;
+        std::array<engine::ActionPtr, 5> p13_D2Tween_to_D6Tween;
+    };
+    using VisitPtr = std::shared_ptr<Visit>;
 
-    int p13_offset = 200;
-    double p13_direction = -1;
-    Targets p13_pos_array;
-    int p13_correctCount = 0;
-    engine::ActionPtr p13_Dtween;
-    std::array<engine::ActionPtr, 5> p13_D2Tween_to_D6Tween;
+    explicit Puzzle13(GameRoot& root);
+    void initialise_puzzle13(const VisitPtr& v);
+    void p13_addListeners(const VisitPtr& v);
+    void p13_removeListeners(Visit& v);
+    void p13_action(const VisitPtr& v, const engine::Tap& tap);
+    void p13_reveal_key(Visit& v);
+
+  private:
+    void setup(const VisitPtr& v);
+    // Runs when a slide ends, on the visit that started it; it arms or uncovers only while that
+    // visit is the one shown.
+    void check_p13_success(const VisitPtr& visit);
 };
 
 }  // namespace game

@@ -41,20 +41,19 @@ bool on_one_of(const engine::DisplayObject& tile, const int (&spots)[4]) {
 }  // namespace
 
 Puzzle05::Puzzle05(GameRoot& root) : Part(root) {
-    root_.registry().setup("puzzle05", [this] { entry(); });
+    root_.registry().visit<Visit>("puzzle05", [this](const VisitPtr& v) { entry(v); });
 }
 
-void Puzzle05::entry() {
+void Puzzle05::entry(const VisitPtr& v) {
     auto& s = root_.screen();
-    board_ = std::make_shared<Board>();
-    for (const char* name : kTiles) board_->tiles.push_back(s.find(name).shared_from_this());
-    board_->keyhole = s.find("p05_Keyhole").shared_from_this();
-    board_->keyhole_area = s.find("hs_p05_Keyhole").shared_from_this();
-    initialise_puzzle05();
+    for (const char* name : kTiles) v->tiles.push_back(s.find(name).shared_from_this());
+    v->keyhole = s.find("p05_Keyhole").shared_from_this();
+    v->keyhole_area = s.find("hs_p05_Keyhole").shared_from_this();
+    initialise_puzzle05(v);
 }
 
-void Puzzle05::initialise_puzzle05() {
-    Board& b = *board_;
+void Puzzle05::initialise_puzzle05(const VisitPtr& v) {
+    Visit& b = *v;
     if (root_.puzzle_state("p05") == "solved") {
         // The tiles stand in the layout's pattern; the table rows arm the keyhole while the
         // copper key is still to be used.
@@ -63,15 +62,15 @@ void Puzzle05::initialise_puzzle05() {
     }
     b.keyhole->set_visible(false);
     b.keyhole_area->set_tappable(false);
-    p05_start();
+    p05_start(v);
 }
 
-void Puzzle05::p05_start() {
-    p05_RandomTiles();
+void Puzzle05::p05_start(const VisitPtr& v) {
+    p05_RandomTiles(v);
 }
 
-void Puzzle05::p05_RandomTiles() {
-    Board& b = *board_;
+void Puzzle05::p05_RandomTiles(const VisitPtr& v) {
+    Visit& b = *v;
     b.p05_tileArray.clear();
     b.p05_tileRandomArray.clear();
     for (int i = 0; i < 24; ++i) b.p05_tileArray.push_back(i);
@@ -84,18 +83,21 @@ void Puzzle05::p05_RandomTiles() {
     for (int i = 0; i < 24; ++i) {
         const int t = b.p05_tileRandomArray[i];
         b.tiles[t]->set_pos(p05_tilePosArray[i].x, p05_tilePosArray[i].y);
-        b.tiles[t]->attach(this, "p05_select_tile_to_move",
-                           [this, t](const engine::Tap&) { p05_select_tile_to_move(t); });
+        b.tiles[t]->attach(
+            this, "p05_select_tile_to_move",
+            root_.registry().in_visit(v, [this, t](const VisitPtr& v, const engine::Tap&) {
+                p05_select_tile_to_move(v, t);
+            }));
     }
 }
 
-void Puzzle05::p05_select_tile_to_move(int i) {
+void Puzzle05::p05_select_tile_to_move(const VisitPtr& v, int i) {
     root_.play_select();
-    p05_check_move(i);
+    p05_check_move(v, i);
 }
 
-void Puzzle05::p05_check_move(int i) {
-    Board& b = *board_;
+void Puzzle05::p05_check_move(const VisitPtr& v, int i) {
+    Visit& b = *v;
     const auto& tile = *b.tiles[i];
     const Spot blank = b.p05_blankSpot;
     if (tile.x() == blank.x && tile.y() == blank.y + p05_Offset)
@@ -108,24 +110,25 @@ void Puzzle05::p05_check_move(int i) {
         b.p05_moveDir = "right";
     else
         b.p05_moveDir = "none";
-    if (b.p05_moveDir != "none") p05_tile_move(i, b.p05_moveDir);
+    if (b.p05_moveDir != "none") p05_tile_move(v, i, b.p05_moveDir);
 }
 
-void Puzzle05::p05_tile_move(int i, const std::string& dir) {
+void Puzzle05::p05_tile_move(const VisitPtr& v, int i, const std::string& dir) {
     using engine::Prop;
-    Board& b = *board_;
+    Visit& b = *v;
     auto tile = b.tiles[i];
     // The blank moves now, so a second tap during the slide is judged against where it will be.
     b.p05_blankSpot = {tile->x(), tile->y()};
     const bool vertical = dir == "up" || dir == "down";
     const double by = (dir == "up" || dir == "left") ? -p05_Offset : p05_Offset;
-    auto done = root_.in_this_game([this, board = board_] { check_p05_success(*board); });
+    // The slide's test runs even after the player left, on the board of this visit.
+    auto done = root_.in_this_game([this, v] { check_p05_success(*v); });
     root_.app().tweens().run(engine::tween(tile, kSlideSeconds,
                                            {{vertical ? Prop::Y : Prop::X, by, std::nullopt, true}},
                                            engine::Ease::CubicOut, std::move(done)));
 }
 
-void Puzzle05::check_p05_success(Board& b) {
+void Puzzle05::check_p05_success(Visit& b) {
     if (root_.puzzle_state("p05") == "solved") return;
     b.blue_count = b.green_count = b.red_count = 0;
     for (int t = kBlue; t < kGreen; ++t) check_blues(b, *b.tiles[t]);
@@ -133,25 +136,25 @@ void Puzzle05::check_p05_success(Board& b) {
     for (int t = kRed; t < 24; ++t) check_reds(b, *b.tiles[t]);
 }
 
-void Puzzle05::check_blues(Board& b, const engine::DisplayObject& tile) {
+void Puzzle05::check_blues(Visit& b, const engine::DisplayObject& tile) {
     if (!on_one_of(tile, kBlueSpots)) return;
     ++b.blue_count;
     check_p05_final(b);
 }
 
-void Puzzle05::check_greens(Board& b, const engine::DisplayObject& tile) {
+void Puzzle05::check_greens(Visit& b, const engine::DisplayObject& tile) {
     if (!on_one_of(tile, kGreenSpots)) return;
     ++b.green_count;
     check_p05_final(b);
 }
 
-void Puzzle05::check_reds(Board& b, const engine::DisplayObject& tile) {
+void Puzzle05::check_reds(Visit& b, const engine::DisplayObject& tile) {
     if (!on_one_of(tile, kRedSpots)) return;
     ++b.red_count;
     check_p05_final(b);
 }
 
-void Puzzle05::check_p05_final(Board& b) {
+void Puzzle05::check_p05_final(Visit& b) {
     if (b.blue_count != 4 || b.red_count != 4 || b.green_count != 4 ||
         !(b.p05_blankSpot == kCentre))
         return;

@@ -18,9 +18,9 @@ class Puzzle05 : public Part {
         bool operator==(const Spot&) const = default;
     };
 
-    // One visit's board. A slide that ends after its visit still tests this board, never the
-    // board of a later visit.
-    struct Board {
+    // One visit's board. A slide that ends after its visit keeps it and still tests it, never
+    // the board of a later visit.
+    struct Visit {
         std::vector<engine::DisplayPtr> tiles;  // p05_Y1..Y12, p05_B1..B4, p05_G1..G4, p05_R1..R4
         engine::DisplayPtr keyhole, keyhole_area;
         Spot p05_blankSpot{375, 250};
@@ -29,26 +29,27 @@ class Puzzle05 : public Part {
         int blue_count = 0, green_count = 0, red_count = 0;
     };
 
+    using VisitPtr = std::shared_ptr<Visit>;
+
     explicit Puzzle05(GameRoot& root);
 
-    void initialise_puzzle05();
-    void p05_start();
-    void p05_RandomTiles();
+    void initialise_puzzle05(const VisitPtr& v);
+    void p05_start(const VisitPtr& v);
+    void p05_RandomTiles(const VisitPtr& v);
     // A tap on tile i (its index in the layout's order).
-    void p05_select_tile_to_move(int i);
-    void p05_check_move(int i);
-    void p05_tile_move(int i, const std::string& dir);
-    void check_p05_success(Board& b);
+    void p05_select_tile_to_move(const VisitPtr& v, int i);
+    void p05_check_move(const VisitPtr& v, int i);
+    void p05_tile_move(const VisitPtr& v, int i, const std::string& dir);
+    void check_p05_success(Visit& b);
 
   private:
-    void entry();
-    void check_blues(Board& b, const engine::DisplayObject& tile);
-    void check_greens(Board& b, const engine::DisplayObject& tile);
-    void check_reds(Board& b, const engine::DisplayObject& tile);
-    void check_p05_final(Board& b);
+    void entry(const VisitPtr& v);
+    void check_blues(Visit& b, const engine::DisplayObject& tile);
+    void check_greens(Visit& b, const engine::DisplayObject& tile);
+    void check_reds(Visit& b, const engine::DisplayObject& tile);
+    void check_p05_final(Visit& b);
 
     static constexpr double p05_Offset = 100;
-    std::shared_ptr<Board> board_;
 };
 
 }  // namespace game

@@ -23,40 +23,36 @@ engine::ActionPtr slide_x(engine::DisplayObject& o, double by, double secs) {
 
 Puzzle15::Puzzle15(GameRoot& root) : Part(root) {
     auto& r = root_.registry();
-    r.setup("puzzle15", [this] { setup(); });
-    // Held parts would keep the screen's pictures in memory after it is left; a ray still
-    // growing holds its own.
-    r.leave("puzzle15", [this] {
-        p15_parts_array.clear();
-        p15_rayTween.reset();
-        p15_seqTween.reset();
+    r.visit<Visit>("puzzle15", [this](const VisitPtr& v) { setup(v); });
+    r.effect("p15_addListeners", [this](engine::DisplayObject&) {
+        if (auto v = root_.registry().current<Visit>("puzzle15")) p15_addListeners(v);
     });
-    r.effect("p15_addListeners", [this](engine::DisplayObject&) { p15_addListeners(); });
-    r.effect("p15_play_ray", [this](engine::DisplayObject&) { p15_play_ray(); });
+    r.effect("p15_play_ray", [this](engine::DisplayObject&) {
+        if (auto v = root_.registry().current<Visit>("puzzle15")) p15_play_ray(*v);
+    });
 }
 
-void Puzzle15::setup() {
+void Puzzle15::setup(const VisitPtr& v) {
     auto& s = root_.screen();
-    p15_parts_array.clear();
-    for (const char* p : kParts) p15_parts_array.push_back(s.find(p).shared_from_this());
+    for (const char* p : kParts) v->p15_parts_array.push_back(s.find(p).shared_from_this());
     // The ending waits for the ray, in this game only: a new game or the main menu drops it.
-    p15_rayTween = engine::tween(
+    v->p15_rayTween = engine::tween(
         s.find("p15_Ray").shared_from_this(), 0.8, {{Prop::ScaleX, 1, 0.0}, {Prop::ScaleY, 1, 0.0}},
         engine::Ease::Linear, root_.in_this_game([this] { root_.flow().show_end_pic(); }));
-    initialise_puzzle15();
+    initialise_puzzle15(v);
 }
 
-void Puzzle15::initialise_puzzle15() {
+void Puzzle15::initialise_puzzle15(const VisitPtr& v) {
     auto& s = root_.screen();
     s.find("p15_Ray").set_visible(false);
     auto& key = s.find("p15_StarKey");
     if (root_.puzzle_state("p15") == "solved") {
-        p15_reveal_key_slot();
+        p15_reveal_key_slot(*v);
         if (root_.item_state("starkey") == "used") {
             // The key went in but the ending never came (the app quit during the ray): the
             // door goes on to it, or the game could never be finished.
             key.set_alpha(1);
-            p15_play_ray();
+            p15_play_ray(*v);
         } else {
             key.set_alpha(0);  // the use table arms the slot
         }
@@ -65,44 +61,47 @@ void Puzzle15::initialise_puzzle15() {
     key.set_alpha(0);
     if (root_.item_state("doorpart") == "used") {
         s.find("p15_L1").set_alpha(1);
-        p15_addListeners();
+        p15_addListeners(v);
     } else {
         s.find("p15_L1").set_alpha(0);  // the use table waits there for the metal part
     }
 }
 
-void Puzzle15::p15_addListeners() {
-    for (auto& part : p15_parts_array) {
+void Puzzle15::p15_addListeners(const VisitPtr& v) {
+    auto action = root_.registry().in_visit(
+        v, [this](const VisitPtr& v, const engine::Tap& tap) { p15_action(v, tap); });
+    for (auto& part : v->p15_parts_array) {
         const double r = std::floor(root_.platform().random() * 3) + 1;
         part->set_rotation(90 * r);
-        part->attach(this, "p15_action", [this](const engine::Tap& tap) { p15_action(tap); });
+        part->attach(this, "p15_action", action);
     }
 }
 
-void Puzzle15::p15_removeListeners() {
-    for (auto& part : p15_parts_array) part->detach(this, "p15_action");
+void Puzzle15::p15_removeListeners(Visit& v) {
+    for (auto& part : v.p15_parts_array) part->detach(this, "p15_action");
 }
 
-void Puzzle15::p15_action(const engine::Tap& tap) {
+void Puzzle15::p15_action(const VisitPtr& v, const engine::Tap& tap) {
     root_.play_select();
     tap.current->set_rotation(tap.current->rotation() + 90);
-    check_p15_success();
+    check_p15_success(v);
 }
 
-void Puzzle15::check_p15_success() {
-    p15_correctCount = 0;
-    for (auto& part : p15_parts_array)
-        if (part->rotation() == 0) ++p15_correctCount;
-    if (p15_correctCount != 6) return;
-    p15_removeListeners();
+void Puzzle15::check_p15_success(const VisitPtr& visit) {
+    Visit& v = *visit;
+    v.p15_correctCount = 0;
+    for (auto& part : v.p15_parts_array)
+        if (part->rotation() == 0) ++v.p15_correctCount;
+    if (v.p15_correctCount != 6) return;
+    p15_removeListeners(v);
     root_.set_puzzle_state("p15", "solved");
     root_.play_magic();
-    p15_reveal_key_slot();
+    p15_reveal_key_slot(v);
     root_.arm_use(root_.screen().find("p15_StarKey"));
     root_.save_game();
 }
 
-void Puzzle15::p15_reveal_key_slot() {
+void Puzzle15::p15_reveal_key_slot(Visit& v) {
     auto& s = root_.screen();
     std::vector<engine::ActionPtr> bolts;
     for (const char* b : kLeftBolts) bolts.push_back(slide_x(s.find(b), -75, 1));
@@ -112,13 +111,13 @@ void Puzzle15::p15_reveal_key_slot() {
     auto p15_Door1Tween = slide_x(s.find("p15_Door1"), -400, 4);
     auto p15_Door2Tween = slide_x(s.find("p15_Door2"), 400, 4);
     auto p15_openDoorTween = engine::parallel({p15_Door1Tween, p15_Door2Tween});
-    p15_seqTween = engine::sequence({p15_DTween, p15_openDoorTween});
-    root_.app().tweens().run(p15_seqTween);
+    v.p15_seqTween = engine::sequence({p15_DTween, p15_openDoorTween});
+    root_.app().tweens().run(v.p15_seqTween);
 }
 
-void Puzzle15::p15_play_ray() {
+void Puzzle15::p15_play_ray(Visit& v) {
     root_.screen().find("p15_Ray").set_visible(true);
-    root_.app().tweens().run(p15_rayTween);
+    root_.app().tweens().run(v.p15_rayTween);
 }
 
 }  // namespace game

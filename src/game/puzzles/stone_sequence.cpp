@@ -11,87 +11,91 @@ constexpr int kHintFrame = 80;
 
 Puzzle01::Puzzle01(GameRoot& root) : Part(root) {
     auto& r = root_.registry();
-    r.setup("puzzle01", [this] { enter(); });
-    r.leave("puzzle01", [this] { leave(); });
-    r.effect("p01_start", [this](engine::DisplayObject&) { p01_start(); });
+    r.visit<Visit>(
+        "puzzle01", [this](const VisitPtr& v) { enter(v); }, [this](Visit& v) { leave(v); });
+    r.effect("p01_start", [this](engine::DisplayObject&) {
+        if (auto v = root_.registry().current<Visit>("puzzle01")) p01_start(v);
+    });
 }
 
-void Puzzle01::enter() {
-    p01_success_array[0] = p01_stones_array[0] = "none";
+void Puzzle01::enter(const VisitPtr& v) {
+    v->p01_success_array[0] = v->p01_stones_array[0] = "none";
     for (std::size_t i = 0; i < kOrder.size(); ++i) {
         const std::string n = std::to_string(kOrder[i]);
-        p01_success_array[i + 1] = "hs_p01_Stone" + n;
-        p01_stones_array[i + 1] = "p01_Stone" + n;
+        v->p01_success_array[i + 1] = "hs_p01_Stone" + n;
+        v->p01_stones_array[i + 1] = "p01_Stone" + n;
     }
     // Made hidden: only the frog's own frames show it, so it never traps a screen at rest.
-    p01_block_screen = root_.art().symbol("BLOCK_SCREEN");
-    p01_block_screen->set_name("p01_block_screen");
-    p01_block_screen->set_alpha(0);
-    p01_block_screen->set_visible(false);
-    root_.add_overlay(p01_block_screen);
-    frog_frame_actions(root_.screen().clip("p01_Frog"));
-    initialise_puzzle01();
+    auto& block = v->p01_block_screen;
+    block = root_.art().symbol("BLOCK_SCREEN");
+    block->set_name("p01_block_screen");
+    block->set_alpha(0);
+    block->set_visible(false);
+    root_.add_overlay(block);
+    frog_frame_actions(v, root_.screen().clip("p01_Frog"));
+    initialise_puzzle01(v);
 }
 
-void Puzzle01::leave() {
-    if (!p01_block_screen) return;
-    root_.remove_overlay(p01_block_screen.get());
-    p01_block_screen.reset();
+// The overlay lies above the screen, not in it: it goes with its visit.
+void Puzzle01::leave(Visit& v) {
+    root_.remove_overlay(v.p01_block_screen.get());
 }
 
 // The actions belong to this visit's frog and this visit's blocking screen.
-void Puzzle01::frog_frame_actions(engine::Clip& frog) {
-    std::weak_ptr<engine::Clip> block = p01_block_screen;
+void Puzzle01::frog_frame_actions(const VisitPtr& v, engine::Clip& frog) {
+    auto& r = root_.registry();
     std::weak_ptr<engine::DisplayObject> self = frog.shared_from_this();
-    frog.set_frame_action(1, root_.in_this_visit([self, block] {
+    frog.set_frame_action(1, r.in_visit(v, [self](const VisitPtr& v) {
         if (auto f = self.lock()) f->as_clip().stop();
-        if (auto b = block.lock()) b->set_visible(false);
+        v->p01_block_screen->set_visible(false);
     }));
-    frog.set_frame_action(2, root_.in_this_visit([block] {
-        if (auto b = block.lock()) b->set_visible(true);
+    frog.set_frame_action(
+        2, r.in_visit(v, [](const VisitPtr& v) { v->p01_block_screen->set_visible(true); }));
+    frog.set_frame_action(kHintFrame, r.in_visit(v, [this](const VisitPtr&) {
+        root_.show_dialogue_panel("p01_hint");
     }));
-    frog.set_frame_action(kHintFrame,
-                          root_.in_this_visit([this] { root_.show_dialogue_panel("p01_hint"); }));
 }
 
-void Puzzle01::initialise_puzzle01() {
+void Puzzle01::initialise_puzzle01(const VisitPtr& v) {
     // The tables have made the areas transparent, shown stone 7 by the copper key's state with
     // its pick-up, and armed the use rule on stone 7 while the frog is not placed.
     auto& frog = root_.screen().find("p01_Frog");
     const bool placed = root_.item_state("frog") == "used";
     if (placed && root_.item_state("copperkey") == "no_access") {
         frog.set_visible(true);
-        p01_start();
+        p01_start(v);
     } else {
         frog.set_visible(false);
     }
 }
 
-void Puzzle01::p01_start() {
+void Puzzle01::p01_start(const VisitPtr& visit) {
+    Visit& v = *visit;
     auto& frog = root_.screen().clip("p01_Frog");
     frog.goto_frame(2);
     frog.play();
-    p01_action_count = 0;
-    for (std::size_t i = 1; i < p01_success_array.size(); ++i) {
-        root_.screen().find(p01_stones_array[i]).set_visible(true);
-        root_.screen()
-            .find(p01_success_array[i])
-            .attach(this, "p01_action", [this](const engine::Tap& t) { p01_action(t); });
+    v.p01_action_count = 0;
+    auto action = root_.registry().in_visit(
+        visit, [this](const VisitPtr& v, const engine::Tap& t) { p01_action(v, t); });
+    for (std::size_t i = 1; i < v.p01_success_array.size(); ++i) {
+        root_.screen().find(v.p01_stones_array[i]).set_visible(true);
+        root_.screen().find(v.p01_success_array[i]).attach(this, "p01_action", action);
     }
 }
 
-void Puzzle01::p01_action(const engine::Tap& tap) {
+void Puzzle01::p01_action(const VisitPtr& visit, const engine::Tap& tap) {
+    Visit& v = *visit;
     root_.play_select();
     tap.current->detach(this, "p01_action");
-    ++p01_action_count;
-    const auto n = static_cast<std::size_t>(p01_action_count);
-    if (n < p01_success_array.size() && tap.current->name() == p01_success_array[n]) {
+    ++v.p01_action_count;
+    const auto n = static_cast<std::size_t>(v.p01_action_count);
+    if (n < v.p01_success_array.size() && tap.current->name() == v.p01_success_array[n]) {
         if (n == 7)
             check_p01_success();
         else
-            root_.screen().find(p01_stones_array[n]).set_visible(false);
+            root_.screen().find(v.p01_stones_array[n]).set_visible(false);
     } else {
-        p01_start();
+        p01_start(visit);
     }
 }
 

@@ -58,15 +58,14 @@ class GameRoot {
     // ---- Screens and overlays ---------------------------------------------------------------
     // Makes the screen with this label the one shown and runs its entry before returning.
     void show_screen(const std::string& label);
-    // Counts screen entries and games: a completion that outlives its visit or its game checks
-    // these before it acts (see in_this_visit and in_this_game).
-    std::uint64_t visit_serial() const { return visit_serial_; }
+    // Counts games: a completion that outlives its game checks it before it acts (in_this_game).
     std::uint64_t game_serial() const { return game_serial_; }
     // A new game and a return to the main menu end the game that was being played.
     void end_game() { ++game_serial_; }
     // Wraps a completion so that it runs only while the game that made it is still played.
     std::function<void()> in_this_game(std::function<void()> fn) const;
-    // ... and only while the screen visit that made it lasts.
+    // ... and only while the screen visit that made it lasts. A part's own visit state is
+    // reached through Registry::in_visit, which holds the same way.
     std::function<void()> in_this_visit(std::function<void()> fn) const;
     // The title has no label; it is shown once, at start-up.
     void show_title();

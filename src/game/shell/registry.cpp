@@ -31,10 +31,15 @@ const typename Map::mapped_type& get(const Map& m, std::string_view name, const 
 }  // namespace
 
 void Registry::setup(std::string_view screen, Step fn) {
-    put(setups_, screen, std::move(fn), "set-up of");
+    Entry e;
+    e.setup = [fn = std::move(fn)](const Held&) { fn(); };
+    put_entry(screen, std::move(e));
 }
-void Registry::leave(std::string_view screen, Step fn) {
-    put(leaves_, screen, std::move(fn), "leave step of");
+void Registry::put_entry(std::string_view screen, Entry e) {
+    put(entries_, screen, std::move(e), "set-up of");
+}
+void Registry::wrong_visit(std::string_view screen) {
+    wiring_fault("the visit of " + std::string(screen) + " is asked for as another kind of state");
 }
 void Registry::effect(std::string_view name, Effect fn) {
     put(effects_, name, std::move(fn), "effect");
@@ -46,11 +51,28 @@ void Registry::handler(std::string_view name, const void* owner, TapFn fn) {
     put(handlers_, name, NamedTap{owner, std::move(fn)}, "tap handler");
 }
 
-void Registry::run_setup(std::string_view screen) const {
-    if (auto it = setups_.find(screen); it != setups_.end()) it->second();
+void Registry::run_setup(std::string_view screen) {
+    current_screen_ = std::string(screen);
+    current_type_ = nullptr;
+    current_.reset();
+    auto it = entries_.find(screen);
+    if (it == entries_.end()) return;
+    const Entry& e = it->second;
+    current_type_ = e.type;
+    if (e.make) current_ = e.make();
+    // Held here too: a set-up that leads on to another screen drops the registry's hold.
+    const Held visit = current_;
+    e.setup(visit);
 }
-void Registry::run_leave(std::string_view screen) const {
-    if (auto it = leaves_.find(screen); it != leaves_.end()) it->second();
+void Registry::run_leave(std::string_view screen) {
+    // Whatever was shown is left: its visit goes even if the label had no set-up of its own.
+    Held visit = std::move(current_);
+    current_.reset();
+    current_type_ = nullptr;
+    current_screen_.clear();
+    if (!visit) return;
+    if (auto it = entries_.find(screen); it != entries_.end() && it->second.leave)
+        it->second.leave(visit);
 }
 void Registry::run_effect(std::string_view name, engine::DisplayObject& spot) const {
     get(effects_, name, "effect")(spot);

@@ -166,9 +166,8 @@ void ScreenFlow::preload_water(std::string_view stem) {
     const auto path = root_.art().dir() / "water" / (std::string(stem) + ".json");
     root_.app().loader().submit(
         // Ripples are soft: half-size textures are plenty on any display.
-        [path, scale = std::min(1.0, root_.art().texture_scale())]() -> std::shared_ptr<void> {
-            return engine::decode_art(path, scale);
-        },
+        [path, scale = std::min(1.0, root_.art().texture_scale()), &files = root_.art().files()]()
+            -> std::shared_ptr<void> { return engine::decode_art(path, scale, files); },
         [this, stem = std::string(stem)](std::shared_ptr<void> result) {
             auto decoded = std::static_pointer_cast<engine::DecodedArt>(result);
             auto asset = root_.art().finish(*decoded, false);  // water never takes taps

@@ -68,19 +68,18 @@
     return pending.get(rel);
   }
 
-  // Which atlas pages the game will read for a manifest: as the program chooses them.
-  function fullSize() {
-    const w = canvas.width, h = canvas.height;
-    return Math.min(w / 960, h / 540) > 1.05;
-  }
+  // Which atlas pages the game will read for a manifest: the program says at which density
+  // (texture pixels per stage unit) it reads art each time it asks for a file.
+  let density = 2;
   function pagesOf(rel) {
     const p = list.pages[rel];
     if (!p) return [];
-    return fullSize() || !p.half.length ? p.full : p.half;
+    return density >= 2 || !p.half.length ? p.full : p.half;
   }
 
   // The file gate: the program waits here (asyncify) until the file is in its file system.
-  async function gate(path) {
+  async function gate(path, scale) {
+    if (scale > 0) density = scale;
     const rel = path.replace(/^\/data\//, '');
     if (!list.files[rel]) return;  // not ours: the program finds no file, as on a disk
     for (const page of pagesOf(rel)) once(page).catch(() => {});  // read next: ask for them now
@@ -154,7 +153,6 @@
   }
   const keyOf = (file) => file.replace('.json', '');  // KQRD2.json.damaged-1 -> KQRD2.damaged-1
   const fileOf = (key) => key.replace(/^([A-Za-z0-9_]+)/, '$1.json');
-  let seen = new Map();
 
   function restoreStore() {
     Module.FS.mkdirTree('/store');
@@ -166,36 +164,18 @@
         Module.FS.writeFile(`/store/${fileOf(key)}`, storage.getItem(key));
       }
     } catch (e) { /* what cannot be read is no saved game */ }
-    seen = storeNodes();
   }
 
-  function storeNodes() {
-    const out = new Map();
+  // The program hands over each store file it wrote or moved aside (the old name is then gone).
+  function stored(path) {
+    if (!storage || !path.startsWith('/store/')) return;
+    const name = path.slice('/store/'.length);
+    let text = null;
+    try { text = Module.FS.readFile(path, { encoding: 'utf8' }); } catch (e) { /* gone */ }
     try {
-      const dir = Module.FS.lookupPath('/store').node;
-      for (const [name, node] of Object.entries(dir.contents)) {
-        if (!name.endsWith('.tmp')) out.set(name, { node, stamp: node.timestamp, size: node.usedBytes });
-      }
-    } catch (e) { /* no store folder yet */ }
-    return out;
-  }
-
-  // After each call into the program: a few object look-ups when nothing was written.
-  function syncStore() {
-    const now = storeNodes();
-    for (const [name, n] of now) {
-      const was = seen.get(name);
-      if (was && was.node === n.node && was.stamp === n.stamp && was.size === n.size) continue;
-      if (!storage) continue;
-      try {
-        storage.setItem(keyOf(name), Module.FS.readFile(`/store/${name}`, { encoding: 'utf8' }));
-      } catch (e) { /* quota or private mode: this save lives only as long as the page */ }
-    }
-    for (const name of seen.keys()) {
-      if (now.has(name) || !storage) continue;
-      try { storage.removeItem(keyOf(name)); } catch (e) { /* as above */ }
-    }
-    seen = now;
+      if (text === null) storage.removeItem(keyOf(name));
+      else storage.setItem(keyOf(name), text);
+    } catch (e) { /* quota or private mode: this save lives only as long as the page */ }
   }
 
   // ---- Calls into the program, one at a time (a call may wait for a file) ------------------
@@ -212,7 +192,7 @@
       }
       return r;
     });
-    chain = p.catch((e) => console.error(e)).then(syncStore);
+    chain = p.catch((e) => console.error(e));
     return p;
   }
 
@@ -305,6 +285,7 @@
   window.Module = {
     canvas,
     stardoorFetch: gate,
+    stardoorStored: stored,
     print: (t) => console.log(t),
     printErr: (t) => console.warn(t),
     onRuntimeInitialized: () => { start(); },

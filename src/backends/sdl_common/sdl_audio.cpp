@@ -1,4 +1,4 @@
-#include "backends/sdl/sdl_audio.hpp"
+#include "backends/sdl_common/sdl_audio.hpp"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -6,11 +6,10 @@
 #include <climits>
 #include <cmath>
 
-#include "engine/app/files.hpp"
-
 namespace backends {
 
-SdlAudio::SdlAudio(std::filesystem::path sounds_dir) : dir_(std::move(sounds_dir)) {}
+SdlAudio::SdlAudio(std::filesystem::path sounds_dir, const engine::FileSource& files)
+    : dir_(std::move(sounds_dir)), files_(files) {}
 
 bool SdlAudio::ensure_open() {
     if (open_) return true;
@@ -53,7 +52,7 @@ SdlAudio::~SdlAudio() {
 Mix_Chunk* SdlAudio::chunk(const std::string& name) {
     auto it = chunks_.find(name);
     if (it != chunks_.end()) return it->second;
-    engine::make_local(dir_ / (name + ".ogg"));
+    files_.make_local(dir_ / (name + ".ogg"));
     Mix_Chunk* c = Mix_LoadWAV((dir_ / (name + ".ogg")).c_str());
     chunks_[name] = c;
     return c;
@@ -106,7 +105,7 @@ void SdlAudio::set_volume(double v) {
         music_suspended_ = false;
         auto it = music_.find(music_name_);
         if (it == music_.end()) {
-            engine::make_local(dir_ / (music_name_ + ".ogg"));
+            files_.make_local(dir_ / (music_name_ + ".ogg"));
             it = music_.emplace(music_name_, Mix_LoadMUS((dir_ / (music_name_ + ".ogg")).c_str()))
                      .first;
         }

@@ -1,33 +1,17 @@
-// The browser build's entry points, called by the page's script (page.js), and the file gate
-// that fetches a file the moment the game reads it, if the page has not fetched it yet.
-#include <SDL_ttf.h>
+// The browser build's entry points, called by the page's script (page.js): makes the game and
+// hands it to the page's platform.
 #include <emscripten.h>
-#include <sys/stat.h>
 
 #include <cstdio>
 #include <memory>
 #include <string>
 
 #include "backends/web/web_platform.hpp"
-#include "engine/app/files.hpp"
 #include "game/game_session.hpp"
 
 namespace {
 
 std::unique_ptr<backends::WebPlatform> platform;
-
-// Suspends the program (asyncify) until the page has the file in its file system.
-// clang-format off
-EM_ASYNC_JS(void, stardoor_fetch_file, (const char* path), {
-    await Module.stardoorFetch(UTF8ToString(path));
-});
-// clang-format on
-
-void fetch_gate(const std::filesystem::path& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) return;
-    stardoor_fetch_file(path.c_str());
-}
 
 std::string answer;
 
@@ -38,8 +22,6 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE int stardoor_start(const char* cpu, int css_w, int css_h,
                                         const char* store_host, const char* developer_id) {
     if (platform) return 1;
-    engine::set_file_gate(fetch_gate);
-    TTF_Init();
     backends::WebOptions opt;
     opt.cpu = cpu;
     opt.css_w = css_w;

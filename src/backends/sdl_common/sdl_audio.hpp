@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "engine/app/files.hpp"
 #include "engine/audio/audio.hpp"
 
 struct Mix_Chunk;
@@ -15,7 +16,8 @@ namespace backends {
 
 class SdlAudio : public engine::Audio {
   public:
-    explicit SdlAudio(std::filesystem::path sounds_dir);
+    // Each sound file is made local through `files` before it is read.
+    SdlAudio(std::filesystem::path sounds_dir, const engine::FileSource& files);
     ~SdlAudio() override;
 
     void play(const std::string& sound) override;
@@ -32,6 +34,7 @@ class SdlAudio : public engine::Audio {
     void close_device();
 
     std::filesystem::path dir_;
+    const engine::FileSource& files_;
     bool open_ = false, failed_ = false;
     // The music keeps its place while the device is closed: where it was, and since when.
     std::string music_name_;
