@@ -23,13 +23,18 @@ install(FILES ${STARDOOR_PKG_SRC}/stardoor.svg
 # Screens of the gallery that show the game best; `screenshots` renders them into build/screenshots,
 # to be put at the homepage where the metadata points.
 set(STARDOOR_SCREENSHOTS title scene01 scene08 puzzle06)
+set(STARDOOR_CAPTION_title "The star door at night")
+set(STARDOOR_CAPTION_scene01 "The overgrown jungle ruin")
+set(STARDOOR_CAPTION_scene08 "Torch-lit halls below the ground")
+set(STARDOOR_CAPTION_puzzle06 "One of fifteen puzzles")
 set(STARDOOR_SCREENSHOTS_XML "")
 set(STARDOOR_SHOT_FILES "")
 set(STARDOOR_SHOT_NAMES "")
 set(kind " type=\"default\"")
 foreach(shot ${STARDOOR_SCREENSHOTS})
   string(APPEND STARDOOR_SCREENSHOTS_XML
-    "    <screenshot${kind}>\n      <image type=\"source\" width=\"960\" height=\"540\">"
+    "    <screenshot${kind}>\n      <caption>${STARDOOR_CAPTION_${shot}}</caption>\n"
+    "      <image type=\"source\" width=\"960\" height=\"540\">"
     "${STARDOOR_HOMEPAGE}screenshots/${shot}.png</image>\n    </screenshot>\n")
   set(kind "")
   list(APPEND STARDOOR_SHOT_FILES ${CMAKE_BINARY_DIR}/screenshots/${shot}.png)
@@ -84,14 +89,15 @@ install(FILES ${STARDOOR_PKG}/${STARDOOR_APP_ID}.metainfo.xml
 install(FILES ${STARDOOR_PKG}/stardoor.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${STARDOOR_PKG}/copyright ${STARDOOR_PKG}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${STARDOOR_PKG_SRC}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME stardoor)
 
 # The Debian package: build/stardoor_VERSION_ARCH.deb (tools/package.sh).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME stardoor)
 set(CPACK_PACKAGE_VENDOR "The stardoor developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "point-and-click puzzle adventure in a jungle ruin")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
-An explorer's letter and half of a star amulet lead you into an overgrown
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "An explorer's letter and half of a star amulet lead you into an overgrown
 jungle ruin: twelve places to explore, twenty-four things to find and use,
 fifteen puzzles, and at the end a star door that waits for its key.
 Played with the mouse or a touch screen, in a window or full screen.")
@@ -103,7 +109,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
-set(CPACK_STRIP_FILES ON)
+# Stripped as Debian's own tools strip, once CPack has installed into its staging folder.
+find_program(STARDOOR_STRIP NAMES strip REQUIRED)
+set(STARDOOR_STRIP_PROGRAM ${STARDOOR_INSTALL_BINDIR}/stardoor)
+configure_file(${STARDOOR_PKG_SRC}/strip.cmake.in ${STARDOOR_PKG}/strip.cmake @ONLY)
+set(CPACK_PRE_BUILD_SCRIPTS ${STARDOOR_PKG}/strip.cmake)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
     GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 include(CPack)
