@@ -159,6 +159,13 @@ void SdlPlatform::note_window_place() {
     WindowPlace p;
     SDL_GetWindowPosition(window_, &p.x, &p.y);
     SDL_GetWindowSize(window_, &p.w, &p.h);
+    // Kept as the frame's place, which is what a window manager places on the next start:
+    // the inside's would creep down by the title bar at every run.
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) {
+        p.x -= left;
+        p.y -= top;
+    }
     if (p.w >= kMinWindowW && p.h >= kMinWindowH) window_place_ = p;
 }
 
