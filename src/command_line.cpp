@@ -6,6 +6,12 @@
 
 namespace stardoor {
 
+namespace {
+bool is_option(const std::string& word) {
+    return word.rfind("--", 0) == 0 || word == "-h";
+}
+}  // namespace
+
 std::variant<Options, UsageError> parse_command_line(const std::vector<std::string>& args,
                                                      game::GameSettings settings) {
     Options o;
@@ -17,7 +23,9 @@ std::variant<Options, UsageError> parse_command_line(const std::vector<std::stri
         auto value = [&] { return args[++i]; };
         const bool takes_value = a == "--script" || a == "--store-dir" || a == "--data-dir" ||
                                  a == "--cpu" || a == "--store-host" || a == "--developer-id";
-        if (takes_value && !has_value) return UsageError{a + " needs a value"};
+        // "--store-host --headless" is a forgotten value, not a host named "--headless".
+        if (takes_value && (!has_value || is_option(args[i + 1])))
+            return UsageError{a + " needs a value"};
         if (a == "--headless")
             o.headless = true;
         else if (a == "--fullscreen") {

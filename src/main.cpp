@@ -11,6 +11,8 @@
 #include "backends/sdl/sdl_platform.hpp"
 #include "backends/sdl/window_settings.hpp"
 #include "command_line.hpp"
+#include "game_files.hpp"
+#include "user_folders.hpp"
 #include "engine/app/script_words.hpp"
 #include "game/game_session.hpp"
 #include "game/probe/script_probe.hpp"
@@ -32,7 +34,7 @@ std::string cpu_family() {
 #endif
 }
 
-// SDL answers these two without being started.
+// SDL answers this without being started.
 fs::path default_data_dir() {
     if (char* base = SDL_GetBasePath()) {
         fs::path p = stardoor::find_data_dir(base);
@@ -42,13 +44,14 @@ fs::path default_data_dir() {
     return "assets";
 }
 
+// No folder at all (an empty path) where the user has none: the game then plays without
+// saving and says so at its first save, as for any save that fails.
 fs::path default_store_dir() {
-    if (char* pref = SDL_GetPrefPath("", "stardoor")) {
-        fs::path p = pref;
-        SDL_free(pref);
-        return p;
-    }
-    return ".";
+    if (auto dir = stardoor::user_store_dir(stardoor::this_user())) return *dir;
+    std::fprintf(stderr,
+                 "stardoor: no folder for the saved game (HOME and XDG_DATA_HOME name none): "
+                 "playing without saving\n");
+    return {};
 }
 
 }  // namespace
@@ -80,6 +83,16 @@ int main(int argc, char** argv) {
     std::error_code ec;
     if (!fs::is_directory(o.data_dir / "art", ec) || !fs::is_directory(o.data_dir / "fonts", ec)) {
         std::fprintf(stderr, "stardoor: no game files (art/, fonts/) in %s\n", o.data_dir.c_str());
+        return stardoor::UsageError::kExitCode;
+    }
+    // Found here, before a window opens, rather than as the first picture that cannot be read.
+    if (const auto missing = stardoor::missing_game_files(o.data_dir); !missing.empty()) {
+        std::string names;
+        for (std::size_t i = 0; i < missing.size() && i < 3; ++i)
+            names += (i ? ", " : "") + missing[i].string();
+        if (missing.size() > 3) names += " and " + std::to_string(missing.size() - 3) + " more";
+        std::fprintf(stderr, "stardoor: the game files in %s are incomplete, missing %s\n",
+                     o.data_dir.c_str(), names.c_str());
         return stardoor::UsageError::kExitCode;
     }
     const std::string cpu = cpu_family();

@@ -218,6 +218,21 @@ TEST_F(StoreTest, AFailedWriteReturnsFalseAndKeepsTheOldFile) {
     EXPECT_EQ(Store::open(dir, "KQRD2").text("save_current_scene"), "scene09");
 }
 
+TEST_F(StoreTest, NoFolderReadsNothingAndWritesNothingInTheWorkingFolder) {
+    // A saved game in the working folder must not be taken for the player's.
+    write_file(dir / "KQRD2.json", R"({"save_current_scene": "scene07"})");
+    const fs::path was = fs::current_path();
+    fs::current_path(dir);
+    Store s = Store::open("", "KQRD2");
+    EXPECT_FALSE(s.found_file());
+    EXPECT_FALSE(s.has("save_current_scene"));
+    s.set("save_current_scene", std::string("scene03"));
+    EXPECT_FALSE(s.flush());
+    fs::current_path(was);
+    EXPECT_EQ(read_file(dir / "KQRD2.json"), R"({"save_current_scene": "scene07"})");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
 TEST_F(StoreTest, ADamagedFileCountsAsEmptyAndIsKeptAside) {
     using namespace std::string_literals;
     struct Case {

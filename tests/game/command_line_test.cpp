@@ -12,6 +12,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -19,6 +22,8 @@
 #include <vector>
 
 #include "command_line.hpp"
+#include "game_files.hpp"
+#include "user_folders.hpp"
 #include "support/files.hpp"
 
 namespace {
@@ -201,7 +206,14 @@ TEST_F(CommandLine, OptionsThatNameNoFolderAreUsageErrors) {
         {{"--headless", "--script", script, "--data-dir", dir.string(), "--store-dir", store},
          2,
          "no game files"},
+        // The folders are there, their files are not.
+        {{"--headless", "--script", script, "--data-dir", (dir / "hollow").string(), "--store-dir",
+          store},
+         2,
+         "incomplete, missing fonts/fonts.json, art/screens/title.json"},
     };
+    fs::create_directories(dir / "hollow" / "art");
+    fs::create_directories(dir / "hollow" / "fonts");
     for (const auto& c : cases) {
         const Outcome r = run(c.args, dir / "out.txt");
         ASSERT_TRUE(r.finished);
@@ -281,6 +293,10 @@ TEST(Options, ALineThatCannotBeRunIsAUsageError) {
         {{"--data-dir", ""}, "--data-dir needs a folder name", false},
         {{"--headless"}, "--headless needs --script FILE", false},
         {{"--headless", "--script", ""}, "--headless needs --script FILE", false},
+        // A forgotten value is not taken from the next option.
+        {{"--store-host", "--headless", "--script", "a.play"}, "--store-host needs a value", false},
+        {{"--script", "--store-dir", "s"}, "--script needs a value", false},
+        {{"--data-dir", "-h"}, "--data-dir needs a value", false},
     };
     for (const auto& c : cases) {
         std::string line;
@@ -365,3 +381,89 @@ TEST_F(CommandLine, AStoreThatIsAFifoDoesNotStopTheMainMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+// A user as the environment and the user database describe them, with folders under `root`.
+stardoor::UserEnvironment user(std::map<std::string, std::string> env, std::string db_home) {
+    return {[env = std::move(env), keep = std::make_shared<std::string>()](
+                const char* name) mutable -> const char* {
+                auto it = env.find(name);
+                if (it == env.end()) return nullptr;
+                *keep = it->second;
+                return keep->c_str();
+            },
+            [db_home = std::move(db_home)] { return db_home; }};
+}
+
+}  // namespace
+
+TEST_F(CommandLine, TheSavedGameNeverLandsInTheFolderTheGameStartedFrom) {
+    const std::string home = (dir / "home").string(), db = (dir / "db").string();
+    write_file(dir / "a-file", "x");
+    const std::string file = (dir / "a-file").string();
+    fs::create_directories(dir / "locked");
+    struct Case {
+        const char* what;
+        std::map<std::string, std::string> env;
+        std::string db_home;
+        std::optional<fs::path> want;
+    };
+    const Case cases[] = {
+        {"XDG_DATA_HOME first", {{"XDG_DATA_HOME", home + "/data"}, {"HOME", home}}, db,
+         fs::path(home) / "data/stardoor"},
+        {"HOME next", {{"HOME", home}}, db, fs::path(home) / ".local/share/stardoor"},
+        {"HOME unset: the user database", {}, db, fs::path(db) / ".local/share/stardoor"},
+        {"HOME empty: the user database", {{"HOME", ""}}, db, fs::path(db) / ".local/share/stardoor"},
+        {"HOME relative: the user database", {{"HOME", "rel"}}, db,
+         fs::path(db) / ".local/share/stardoor"},
+        {"XDG_DATA_HOME relative is no folder", {{"XDG_DATA_HOME", "data"}, {"HOME", home}}, db,
+         fs::path(home) / ".local/share/stardoor"},
+        {"XDG_DATA_HOME a file: HOME's", {{"XDG_DATA_HOME", file}, {"HOME", home}}, db,
+         fs::path(home) / ".local/share/stardoor"},
+        {"no home anywhere", {}, "", std::nullopt},
+        {"every home a file", {{"XDG_DATA_HOME", file}, {"HOME", file}}, db, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto got = stardoor::user_store_dir(user(c.env, c.db_home));
+        EXPECT_EQ(got, c.want) << c.what;
+        if (got) {
+            EXPECT_TRUE(fs::is_directory(*got)) << c.what;
+        }
+    }
+}
+
+TEST_F(CommandLine, WithNoFolderForTheSavedGameTheGamePlaysOnAndWritesNothing) {
+    write_file(dir / "new.play", "tap title_screen\ntap new_game_btn\nwait 1\nexpect scene scene01\n");
+    write_file(dir / "a-file", "x");
+    fs::create_directories(dir / "cwd");
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        // Every home it is given is a file, so no folder can be made in any of them.
+        ::setenv("HOME", (dir / "a-file").c_str(), 1);
+        ::setenv("XDG_DATA_HOME", (dir / "a-file").c_str(), 1);
+        if (::chdir((dir / "cwd").c_str()) != 0) ::_exit(99);
+        const int out = ::open((dir / "out.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(out, 1);
+        ::dup2(out, 2);
+        ::execl(STARDOOR_BIN, STARDOOR_BIN, "--headless", "--script", (dir / "new.play").c_str(),
+                "--data-dir", STARDOOR_ASSETS, static_cast<char*>(nullptr));
+        ::_exit(98);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    const std::string out = read_file(dir / "out.txt");
+    EXPECT_EQ(WEXITSTATUS(status), 0) << out;
+    EXPECT_NE(out.find("playing without saving"), std::string::npos) << out;
+    EXPECT_TRUE(fs::is_empty(dir / "cwd"));
+}
+
+TEST(GameFiles, AHollowDataFolderNamesWhatIsMissing) {
+    EXPECT_TRUE(stardoor::missing_game_files(STARDOOR_ASSETS).empty());
+    const auto missing = stardoor::missing_game_files("/nonexistent-data");
+    ASSERT_FALSE(missing.empty());
+    EXPECT_EQ(missing.front(), fs::path("fonts/fonts.json"));
+    EXPECT_EQ(missing[1], fs::path("art/screens/title.json"));
+}

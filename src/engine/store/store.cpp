@@ -158,6 +158,10 @@ std::optional<std::map<std::string, StoreValue>> Store::parse(const std::string&
 
 Store Store::open(const fs::path& dir, const std::string& name, StoreChanged changed) {
     Store s;
+    if (dir.empty()) {
+        s.writable_ = false;
+        return s;
+    }
     s.path_ = dir / (name + ".json");
     s.changed_ = std::move(changed);
     remove_stale_temps(s.path_);

@@ -33,7 +33,8 @@ class Store {
     // read, is not a regular file, is larger than kMaxFileSize, or is not one JSON object of the
     // store's shapes: texts, lists of texts, maps of such lists) is moved aside
     // (NAME.json.damaged-N) and the store starts empty. Where it cannot be moved aside, the
-    // store never writes over it: flush() fails.
+    // store never writes over it: flush() fails. An empty DIR is no folder at all: the store
+    // starts empty and never writes (it is never a file of the working directory).
     static Store open(const std::filesystem::path& dir, const std::string& name,
                       StoreChanged changed = {});
 

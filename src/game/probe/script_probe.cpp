@@ -97,9 +97,11 @@ Result open_panel(GameRoot& root, const std::string& what, const std::string& id
 // The store as it is on disk, not as the game holds it. Only a regular file is read: a FIFO
 // under the store's name must not stop the script.
 nlohmann::json stored(GameRoot& root) {
+    nlohmann::json doc;
+    // No store folder: nothing is kept, and no file of the working directory stands in for it.
+    if (root.platform().store_dir().empty()) return doc;
     const auto file = root.platform().store_dir() / (std::string(kStoreName) + ".json");
     std::error_code ec;
-    nlohmann::json doc;
     if (std::filesystem::is_regular_file(file, ec))
         if (std::ifstream in(file); in) doc = nlohmann::json::parse(in, nullptr, false);
     return doc;
