@@ -108,8 +108,12 @@ int main(int argc, char** argv) {
     }
 
     backends::SdlOptions opt;
+    // HOME, else the user database's home, as for the saved game.
+    const char* home = std::getenv("HOME");
+    const std::string known_home =
+        home && fs::path(home).is_absolute() ? home : stardoor::this_user().database_home();
     opt.settings_dir =
-        backends::window_settings_dir(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+        backends::window_settings_dir(std::getenv("XDG_CONFIG_HOME"), known_home.c_str());
     const auto read = backends::read_window_settings(opt.settings_dir);
     if (!read.problem.empty())
         std::fprintf(stderr, "stardoor: window settings in %s ignored: %s\n",
