@@ -25,7 +25,9 @@ struct Placed {
     engine::App app;
     game::GameRoot root;
     Placed(const fs::path& dir, const std::string& screen)
-        : store(dir), platform({"x86_64", fs::path(STARDOOR_ASSETS), dir}), app(platform),
+        : store(dir),
+          platform({"x86_64", fs::path(STARDOOR_ASSETS), dir}),
+          app(platform),
           root(app, {}) {
         for (int i = 0; i < 10 && !root.ready(); ++i) app.frame(1.0 / 30);
         // Continued as a player continues: the title, then the saved game.

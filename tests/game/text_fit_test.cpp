@@ -96,7 +96,7 @@ TEST_F(TextFit, EveryHintFitsTheMessagePanelWithItsLongestNames) {
     const Field f = field("symbols/DIALOGUE_PANEL", "dialogue");
     for (const auto& h : game::kHintRows) {
         for (const std::string& text : {fill(std::string(h.nudge)), fill(std::string(h.place)),
-                                       fill(std::string(game::kGoFirst) + std::string(h.exact))}) {
+                                        fill(std::string(game::kGoFirst) + std::string(h.exact))}) {
             const auto [w, hgt] = laid_out(f, text);
             EXPECT_LE(w, f.w) << h.id << ": " << text;
             EXPECT_LE(hgt, f.h) << h.id << " takes " << hgt << " of " << f.h << ": " << text;

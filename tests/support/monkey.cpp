@@ -38,7 +38,6 @@ int puzzle_rank(const std::string& s) {
     return it == rank.end() ? -1 : it->second;
 }
 
-
 }  // namespace
 
 MonkeyTally& MonkeyTally::operator+=(const MonkeyTally& o) {

@@ -15,7 +15,7 @@ namespace game {
 struct Act {
     enum Kind { Tap, TapAt, Select, Wait, ClosePanel };
     Kind kind = Tap;
-    std::string name{};  // Tap: the object; Select: the item
+    std::string name{};   // Tap: the object; Select: the item
     double x = 0, y = 0;  // TapAt: the point; Wait: x is the seconds
     int times = 1;        // Tap: how often
 };

@@ -24,7 +24,8 @@ const HintRow& row(std::string_view id) {
 }
 
 void replace_all(std::string& s, std::string_view what, const std::string& with) {
-    for (std::size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + with.size()))
+    for (std::size_t at = s.find(what); at != std::string::npos;
+         at = s.find(what, at + with.size()))
         s.replace(at, what.size(), with);
 }
 
@@ -92,7 +93,9 @@ Hint hint_for(GameRoot& root, HintTier tier) {
     const Journey j = journey(root);
     if (j.steps.empty()) {
         const HintRow& r = row("nothing");
-        h.text = std::string(tier == HintTier::Nudge ? r.nudge : tier == HintTier::Place ? r.place : r.exact);
+        h.text = std::string(tier == HintTier::Nudge   ? r.nudge
+                             : tier == HintTier::Place ? r.place
+                                                       : r.exact);
         return h;
     }
     const JourneyStep& step = j.steps.front();

@@ -24,7 +24,8 @@ struct Edge {
 };
 
 bool armed(GameRoot& root, const NavRow& row) {
-    if (row.arm[0].kind == When::Never) return root.registry().hints().way_armed(row.screen, row.area);
+    if (row.arm[0].kind == When::Never)
+        return root.registry().hints().way_armed(row.screen, row.area);
     return holds(root, row.arm);
 }
 
@@ -50,8 +51,11 @@ std::vector<Edge> edges(GameRoot& root, const std::string& screen, std::vector<S
     std::vector<Edge> out;
     for (std::string_view area : areas_of(kNavRows, screen)) {
         const auto rows = nav_rows(screen, area);
-        if (!std::any_of(rows.begin(), rows.end(), [&](const NavRow* r) { return armed(root, *r); })) {
-            if (shut) shut->push_back({screen, std::string(area), std::string(rows.back()->to), rows.back()->arm});
+        if (!std::any_of(rows.begin(), rows.end(),
+                         [&](const NavRow* r) { return armed(root, *r); })) {
+            if (shut)
+                shut->push_back(
+                    {screen, std::string(area), std::string(rows.back()->to), rows.back()->arm});
             continue;
         }
         const NavRow* lead = nullptr;
@@ -63,7 +67,8 @@ std::vector<Edge> edges(GameRoot& root, const std::string& screen, std::vector<S
         if (lead)
             out.push_back({std::string(area), std::string(lead->to)});
         else if (shut)
-            shut->push_back({screen, std::string(area), std::string(rows.back()->to), rows.back()->leads});
+            shut->push_back(
+                {screen, std::string(area), std::string(rows.back()->to), rows.back()->leads});
     }
     // A spot that passes with no item wanted is a way too (the open lake gate).
     for (std::string_view area : areas_of(kUseRows, screen)) {
@@ -78,7 +83,8 @@ std::vector<Edge> edges(GameRoot& root, const std::string& screen, std::vector<S
 }
 
 std::string puzzle_screen(GameRoot& root, std::string_view id) {
-    if (const auto* p = root.registry().hints().puzzle(id); p && !p->screen.empty()) return p->screen;
+    if (const auto* p = root.registry().hints().puzzle(id); p && !p->screen.empty())
+        return p->screen;
     const std::string label = "puzzle" + std::string(id.substr(1));
     return find_screen(label) ? label : "";
 }
@@ -125,11 +131,15 @@ Journey journey(GameRoot& root) {
     // Held items that a reachable spot wants now.
     for (const auto& r : kUseRows) {
         const int* d = at(r.screen);
-        if (!d || r.needs.empty() || !held(r.needs) || answering(root, r.screen, r.area) != &r) continue;
+        if (!d || r.needs.empty() || !held(r.needs) || answering(root, r.screen, r.area) != &r)
+            continue;
         if (!holds(root, r.arm)) continue;
         if (!r.guard.empty() && !root.registry().hints().guard_holds(r.guard)) continue;
-        j.steps.push_back({.kind = StepKind::Use, .screen = std::string(r.screen),
-                           .area = std::string(r.area), .item = std::string(r.needs), .distance = *d});
+        j.steps.push_back({.kind = StepKind::Use,
+                           .screen = std::string(r.screen),
+                           .area = std::string(r.area),
+                           .item = std::string(r.needs),
+                           .distance = *d});
     }
     // Items lying where they can be reached, and what opens to show one.
     for (const auto& r : kPickupRows) {
@@ -138,13 +148,18 @@ Journey journey(GameRoot& root) {
         const std::string& st = root.item_state(std::string(r.item));
         if (st == "access" || (st == "no_access" && !r.opener.empty()))
             j.steps.push_back({.kind = st == "access" ? StepKind::Take : StepKind::Open,
-                               .screen = std::string(r.screen), .area = std::string(r.area),
-                               .item = std::string(r.item), .distance = *d});
+                               .screen = std::string(r.screen),
+                               .area = std::string(r.area),
+                               .item = std::string(r.item),
+                               .distance = *d});
     }
     for (const auto& deed : root.registry().hints().deeds())
         if (const int* d = at(deed.screen); d && deed.open && deed.open())
-            j.steps.push_back({.kind = StepKind::Deed, .screen = deed.screen, .area = deed.area,
-                               .hint = deed.hint, .distance = *d});
+            j.steps.push_back({.kind = StepKind::Deed,
+                               .screen = deed.screen,
+                               .area = deed.area,
+                               .hint = deed.hint,
+                               .distance = *d});
     // Open puzzles not yet solved, where nothing is still to be placed first.
     for (const auto& p : kPuzzles) {
         const std::string& st = root.puzzle_state(std::string(p.id));
@@ -152,12 +167,14 @@ Journey journey(GameRoot& root) {
         const std::string screen = puzzle_screen(root, p.id);
         const int* d = at(screen);
         if (!d || waits_for_item(root, screen)) continue;
-        j.steps.push_back({.kind = StepKind::Puzzle, .screen = screen, .puzzle = std::string(p.id),
+        j.steps.push_back({.kind = StepKind::Puzzle,
+                           .screen = screen,
+                           .puzzle = std::string(p.id),
                            .distance = *d});
     }
-    std::stable_sort(j.steps.begin(), j.steps.end(), [](const JourneyStep& a, const JourneyStep& b) {
-        return a.distance < b.distance;
-    });
+    std::stable_sort(
+        j.steps.begin(), j.steps.end(),
+        [](const JourneyStep& a, const JourneyStep& b) { return a.distance < b.distance; });
     return j;
 }
 

@@ -22,7 +22,7 @@ struct JourneyStep {
     std::string item{};    // Use: the held item; Take and Open: the item it gives
     std::string puzzle{};  // Puzzle: its id
     std::string hint{};    // Deed: its hint row
-    int distance = 0;    // screens to pass from the one shown
+    int distance = 0;      // screens to pass from the one shown
     // Same step, same id: a hint asked again for it goes one tier deeper.
     std::string id() const;
 };

@@ -74,7 +74,8 @@ int slide_distance(const std::string& b, const std::string& goal, int side) {
         int best = 99;
         for (int t = 0; t < static_cast<int>(b.size()); ++t)
             if (b[t] == goal[c] && goal[t] != b[t])
-                best = std::min(best, std::abs(t / side - c / side) + std::abs(t % side - c % side));
+                best =
+                    std::min(best, std::abs(t / side - c / side) + std::abs(t % side - c % side));
         sum += best == 99 ? 0 : best;
     }
     return sum;

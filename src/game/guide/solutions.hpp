@@ -45,10 +45,10 @@ namespace game {
 
 // The fewest taps that finish a puzzle whose pieces a tap moves: breadth first over its
 // states, each state a list of numbers; the pieces to tap in turn, none when none is found.
-inline std::vector<int> fewest_taps(const std::vector<double>& start, int pieces,
-                                    const std::function<std::vector<double>(std::vector<double>, int)>& tap,
-                                    const std::function<bool(const std::vector<double>&)>& done,
-                                    std::size_t most = 200000) {
+inline std::vector<int> fewest_taps(
+    const std::vector<double>& start, int pieces,
+    const std::function<std::vector<double>(std::vector<double>, int)>& tap,
+    const std::function<bool(const std::vector<double>&)>& done, std::size_t most = 200000) {
     std::map<std::vector<double>, std::pair<std::vector<double>, int>> came{{start, {{}, -1}}};
     std::deque<std::vector<double>> todo{start};
     while (!todo.empty() && came.size() < most) {

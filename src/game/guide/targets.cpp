@@ -36,9 +36,14 @@ bool has_op(const engine::DisplayObject& o, std::string_view op) {
 }
 
 // The ops of the bar, the panels and the menus: what a player uses to play, not the world.
-constexpr std::string_view kControls[] = {"scroll_inventory_up", "scroll_inventory_down",
-                                          "select_inventory_item", "show_ingame_popup",
-                                          "menu_action", "go_back", "goto_main", "navigate"};
+constexpr std::string_view kControls[] = {"scroll_inventory_up",
+                                          "scroll_inventory_down",
+                                          "select_inventory_item",
+                                          "show_ingame_popup",
+                                          "menu_action",
+                                          "go_back",
+                                          "goto_main",
+                                          "navigate"};
 
 void describe(GameRoot& root, GameTarget& t) {
     const auto& o = *t.object;

@@ -31,7 +31,8 @@ Result tap_target(ScriptProbe& p, engine::ScriptHost& host, const std::string& n
     if (!host.before_tap()) return "the app is not running";
     const auto all = describe_targets(p.root());
     const GameTarget* t = find_target(all, name);
-    if (!t) return "the hint says to tap " + name + ", which takes no tap on " + p.root().shown_label();
+    if (!t)
+        return "the hint says to tap " + name + ", which takes no tap on " + p.root().shown_label();
     p.root().app().stage().tap(t->at.x, t->at.y);
     return std::nullopt;
 }

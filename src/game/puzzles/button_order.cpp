@@ -9,7 +9,8 @@
 namespace game {
 
 Puzzle10::Puzzle10(GameRoot& root) : Part(root) {
-    root_.registry().hints().puzzle({"p10", "puzzle10", "cu_Map", "p10", [this] { return press_in_order(root_); }});
+    root_.registry().hints().puzzle(
+        {"p10", "puzzle10", "cu_Map", "p10", [this] { return press_in_order(root_); }});
     root_.registry().visit<Visit>("puzzle10",
                                   [this](const VisitPtr& v) { initialise_puzzle10(v); });
 }
