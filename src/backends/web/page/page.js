@@ -204,25 +204,6 @@
 
   // ---- The service worker ------------------------------------------------------------------
   const workers = isSecureContext && 'serviceWorker' in navigator && params.get('sw') !== 'off';
-  // A version that came while an older one played waits; it takes over before the game starts,
-  // and the page comes again from it. True when the page is about to reload.
-  async function newerVersion() {
-    if (!workers || !navigator.serviceWorker.controller) return false;
-    try {
-      const reg = await navigator.serviceWorker.getRegistration();
-      if (!reg || !reg.waiting) return false;
-      const changed = new Promise((resolve) => {
-        navigator.serviceWorker.addEventListener('controllerchange', () => resolve(true), { once: true });
-        setTimeout(() => resolve(false), 3000);
-      });
-      reg.waiting.postMessage('take over');
-      if (!(await changed)) return false;  // it did not: this version plays on
-      location.reload();
-      return true;
-    } catch (e) {
-      return false;
-    }
-  }
   function registerWorker() {
     if (!workers) return;  // plain http on a network address: the page plays without one
     navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).catch((e) => {
@@ -469,7 +450,6 @@
   place();
   (async () => {
     try {
-      if (await newerVersion()) return;
       await openCache();
       const res = await fetch('files.json', { cache: 'no-cache' });
       list = await res.json();
@@ -478,7 +458,8 @@
       const script = document.createElement('script');
       script.src = URL.createObjectURL(new Blob([glue], { type: 'text/javascript' }));
       document.body.appendChild(script);
-      // Forget files of earlier builds (the service worker does where there is one).
+      // Forget files of earlier builds (the service worker does where there is one, as it
+      // takes over: a page may still be playing an earlier version then).
       if (cache && !workers) {
         const base = new URL('.', location.href).pathname;
         for (const req of await cache.keys()) {

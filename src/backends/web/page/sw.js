@@ -1,7 +1,8 @@
 // The service worker: after one visit the game starts, plays and saves with no network. It
 // keeps the page of its own version (the shell) and answers the page's own requests from it;
 // the program and the art stay in the page's cache of content-hashed files, which this worker
-// brings up to its version when it installs and clears of other versions when it takes over.
+// brings up to its version when it installs and clears of other versions when it takes over,
+// at once: the page playing goes on with what it has, the next start is the new version's.
 // Only this game's own files, on its own origin, are ever kept or answered.
 'use strict';
 
@@ -67,12 +68,8 @@ async function activate() {
   await self.clients.claim();
 }
 
-self.addEventListener('install', (e) => e.waitUntil(install()));
+self.addEventListener('install', (e) => e.waitUntil(install().then(() => self.skipWaiting())));
 self.addEventListener('activate', (e) => e.waitUntil(activate()));
-// The page asks a waiting version to take over before the game starts.
-self.addEventListener('message', (e) => {
-  if (e.data === 'take over') self.skipWaiting();
-});
 
 // The page and its own files come from this version's shell; the network only where the shell
 // lacks one. Content-hashed files go their own way: the page looks in its cache first.
