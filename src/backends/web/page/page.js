@@ -333,7 +333,10 @@
       call('stardoor_tap', null, ['number', 'number'], [e.clientX - r.left, e.clientY - r.top]);
       keepAwake();  // where the browser wants a gesture first
     });
-    canvas.addEventListener('pointerup', askFullScreen);
+    canvas.addEventListener('pointerup', (e) => {
+      askFullScreen(e);
+      keepAwake();
+    });
     // Sound may start only inside a gesture that the browser counts as one: the end of a touch.
     for (const type of ['pointerup', 'touchend', 'click', 'keydown']) {
       document.addEventListener(type, resumeAudio, true);
