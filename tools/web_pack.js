@@ -16,7 +16,14 @@ const args = {};
 for (let i = 2; i < process.argv.length; i += 2) args[process.argv[i].slice(2)] = process.argv[i + 1];
 const out = args.out;
 fs.mkdirSync(out, { recursive: true });
-for (const f of ['index.html', 'page.js', 'manifest.json']) fs.copyFileSync(path.join(args.page, f), path.join(out, f));
+// Written only where the content changed: an unchanged file keeps its date, so its compressed
+// copies and the browser's copy stay good.
+function update(dst, body) {
+  let old = null;
+  try { old = fs.readFileSync(dst); } catch (e) { /* new */ }
+  if (!old || !old.equals(Buffer.from(body))) fs.writeFileSync(dst, body);
+}
+for (const f of ['index.html', 'page.js', 'manifest.json']) update(path.join(out, f), fs.readFileSync(path.join(args.page, f)));
 
 // A destination older than its source (or missing) is made again.
 const stale = (src, dst) => {
@@ -99,7 +106,7 @@ const order = Object.keys(files)
   .sort((a, b) => rank(a) - rank(b) || a.localeCompare(b, 'en', { numeric: true }));
 
 const listing = JSON.stringify({ files, pages, order });
-fs.writeFileSync(path.join(out, 'files.json'), listing);
+update(path.join(out, 'files.json'), listing);
 
 // The service worker keeps one version: its own, named by everything the page is made of, so a
 // new build is a new worker that the browser finds on its next visit.
@@ -113,10 +120,7 @@ if (stamped === worker) {
   console.error('web_pack: page/sw.js has no VERSION line to stamp');
   process.exit(1);
 }
-const swPath = path.join(out, 'sw.js');
-let old = null;
-try { old = fs.readFileSync(swPath, 'utf8'); } catch (e) { /* first build */ }
-if (old !== stamped) fs.writeFileSync(swPath, stamped);  // an unchanged build keeps its date
+update(path.join(out, 'sw.js'), stamped);
 
 // Compressed copies (FILE.br, FILE.gz) of what compresses: the program, the scripts, the
 // manifests, the fonts. Pictures and sounds are compressed already. A copy that would not be
