@@ -118,6 +118,98 @@ TEST(SavedGame, AStoreTheGameCannotContinueIsKeptAsideNotOverwritten) {
              j["save_inventory_items_array"] = {"lever", "head", "lever"};
          },
          false},
+        // Held items, puzzles and the screen must tell one story.
+        {"a puzzle at a step of the quiz, which only the quiz takes",
+         [](json& j) { j["save_puzzle_array"]["p01"] = {"solved2"}; }, false},
+        {"the quiz at one of its steps, in its chamber",
+         [](json& j) {
+             j["save_current_scene"] = "scene12";
+             j["save_puzzle_array"]["p12"] = {"solved"};
+             j["save_puzzle_array"]["p14"] = {"solved3"};
+         },
+         true},
+        {"the main menu, which no save names",
+         [](json& j) { j["save_current_scene"] = "main_screen"; }, false},
+        {"the title, which no save names", [](json& j) { j["save_current_scene"] = "title"; },
+         false},
+        {"a close-up, where a pick-up panel carried onto it was closed",
+         [](json& j) { j["save_current_scene"] = "cu_Letter"; }, true},
+        {"a book's close-up", [](json& j) { j["save_current_scene"] = "cu_PurpleBook"; }, true},
+        {"the ending", [](json& j) { j["save_current_scene"] = "end"; }, true},
+        {"the discs while the small key has not opened them",
+         [](json& j) { j["save_current_scene"] = "puzzle13"; }, false},
+        {"the rotating tiles before the lit torch has opened them",
+         [](json& j) { j["save_current_scene"] = "puzzle07"; }, false},
+        {"the scale before the weights have opened it",
+         [](json& j) { j["save_current_scene"] = "puzzle04"; }, false},
+        // The gate leads to its frames once the gem key is used, and the chamber's way out to
+        // the star door once the quiz is solved, whatever those puzzles say.
+        {"the star door, its puzzle not yet open",
+         [](json& j) { j["save_current_scene"] = "puzzle15"; }, true},
+        {"the gate's frames, their puzzle not yet open",
+         [](json& j) { j["save_current_scene"] = "puzzle08"; }, true},
+        {"the discs once the small key has opened them",
+         [](json& j) {
+             j["save_current_scene"] = "puzzle13";
+             j["save_puzzle_array"]["p13"] = {"access"};
+         },
+         true},
+        {"the stones, open from the start", [](json& j) { j["save_current_scene"] = "puzzle01"; },
+         true},
+        {"the unlit and the lit torch held at once",
+         [](json& j) {
+             j["save_game_objects_array"]["torch"][0] = "inventory";
+             j["save_game_objects_array"]["littorch"][0] = "inventory";
+             j["save_inventory_items_array"] = {"lever", "head", "torch", "littorch"};
+         },
+         false},
+        {"the empty flask and the extract made in it held at once",
+         [](json& j) {
+             j["save_game_objects_array"]["flask"][0] = "inventory";
+             j["save_game_objects_array"]["acid"][0] = "inventory";
+             j["save_inventory_items_array"] = {"lever", "head", "flask", "acid"};
+         },
+         false},
+        {"the lit torch held, the unlit one used",
+         [](json& j) {
+             j["save_game_objects_array"]["torch"][0] = "used";
+             j["save_game_objects_array"]["littorch"][0] = "inventory";
+             j["save_inventory_items_array"] = {"lever", "head", "littorch"};
+         },
+         true},
+        {"the lit torch held while the unlit one still lies in its hall",
+         [](json& j) {
+             j["save_game_objects_array"]["littorch"][0] = "inventory";
+             j["save_inventory_items_array"] = {"lever", "head", "littorch"};
+         },
+         false},
+        {"the extract held while the flask still stands in its room",
+         [](json& j) {
+             j["save_game_objects_array"]["acid"][0] = "inventory";
+             j["save_inventory_items_array"] = {"lever", "head", "acid"};
+         },
+         false},
+        {"the unlit torch held, the lit one in its lamp: one of them only is held",
+         [](json& j) {
+             j["save_game_objects_array"]["torch"][0] = "inventory";
+             j["save_game_objects_array"]["littorch"][0] = "used";
+             j["save_inventory_items_array"] = {"lever", "head", "torch"};
+         },
+         true},
+        // What tests and tools write on purpose: where the player stands and what is used.
+        {"the extract used, the flask never found, in the chamber",
+         [](json& j) {
+             j["save_current_scene"] = "scene12";
+             j["save_game_objects_array"]["acid"][0] = "used";
+         },
+         true},
+        {"the frog used on the stones, its puzzle never solved",
+         [](json& j) {
+             j["save_current_scene"] = "puzzle01";
+             j["save_game_objects_array"]["frog"][0] = "used";
+         },
+         true},
+        {"a saved flag of any text", [](json& j) { j["save_game_state"] = "whatever"; }, true},
     };
     const fs::path dir = temp_dir();
     ASSERT_FALSE(dir.empty());

@@ -70,13 +70,14 @@ TEST(Given, LinesChangeANewGameAndTheGameContinuesIt) {
          [](json& j) { j["save_current_scene"] = "scene04"; }},
         {"states",
          {"given item lever used", "given puzzle p03 solved", "given item head sword used",
-          "given puzzle p01 p02 solved1"},
+          "given puzzle p01 p02 solved", "given puzzle p14 solved1"},
          [](json& j) {
              for (const char* id : {"lever", "head", "sword"})
                  j["save_game_objects_array"][id][0] = "used";
              j["save_puzzle_array"]["p03"][0] = "solved";
-             j["save_puzzle_array"]["p01"][0] = "solved1";
-             j["save_puzzle_array"]["p02"][0] = "solved1";
+             j["save_puzzle_array"]["p01"][0] = "solved";
+             j["save_puzzle_array"]["p02"][0] = "solved";
+             j["save_puzzle_array"]["p14"][0] = "solved1";
          }},
         {"held items in their order, each in state inventory",
          {"given inventory torch sword"},
@@ -94,7 +95,7 @@ TEST(Given, LinesChangeANewGameAndTheGameContinuesIt) {
              j["save_game_objects_array"]["lamp"][0] = "inventory";
          }},
         {"a later inventory puts what it leaves out back as in a new game",
-         {"given inventory torch acid", "given inventory sword"},
+         {"given inventory torch head", "given inventory sword"},
          [](json& j) {
              j["save_inventory_items_array"] = {"sword"};
              j["save_game_objects_array"]["sword"][0] = "inventory";
@@ -128,6 +129,9 @@ TEST(Given, WhatTheGameCouldNotContinueOrComesTooLateIsRefused) {
         {{"given puzzle p99 solved"}, "no puzzle named p99"},
         {{"given puzzle p01 used"}, "no puzzle state named used"},
         {{"given inventory lever lever"}, "lever is given twice in the inventory"},
+        // Each line must leave one game: a puzzle opened before the player stands on it.
+        {{"given screen puzzle13"}, "saved on puzzle13 while p13 is not open"},
+        {{"given puzzle p01 solved2"}, "the puzzle p01 never is solved2"},
         {{"given item lever"}, "expected ID ... STATE after given item, got lever"},
         {{"given colour red"}, "unknown given colour"},
         {{"tap title_screen", "given screen scene03"},

@@ -51,7 +51,11 @@ const screens = fs.readdirSync(path.join(webDir, 'art', 'screens'))
     for (const screen of screens) {
       const t0 = Date.now();
       try {
-        const save = JSON.stringify({ ...fixture, save_current_scene: screen });
+        // A puzzle screen is saved only once its puzzle is open.
+        const puzzle = /^puzzle(\d\d)$/.exec(screen);
+        const puzzles = { ...fixture.save_puzzle_array };
+        if (puzzle && puzzles[`p${puzzle[1]}`]?.[0] === 'no_access') puzzles[`p${puzzle[1]}`] = ['access'];
+        const save = JSON.stringify({ ...fixture, save_current_scene: screen, save_puzzle_array: puzzles });
         await page.evaluate((s) => localStorage.setItem('KQRD2', s), save);
         await open(page, url);
         await touch(page, 'title_screen');

@@ -27,7 +27,8 @@ SHAFT_Y = 470
 ORDER = ["blue", "yellow", "orange", "purple", "green", "red"]   # frame n shows ORDER[n - 1]
 TARGET = ORDER                                                    # weight n must show ORDER[n - 1]
 TOP_Y0, TOP_Y1 = 446, 494       # the table top, seen a little from above
-CANDLE_BASE = 396               # the candle brackets' lower edge at the start
+CANDLE_BASE = 410               # the candle brackets' lower edge at the start; risen, the flames
+                                # still clear the top edge
 
 
 def pillar(doc, rng, x, w, y0, y1, key):
@@ -97,7 +98,7 @@ def backdrop(doc, rng):
         doc.add('<path d="M%d -10V408" stroke="#fff0d0" stroke-opacity="0.22" stroke-width="1.6"/>' % (x + 8))
         doc.add('<path d="M%d -10V408" stroke="#000" stroke-opacity="0.5" stroke-width="3"/>' % (x - 5))
         # brass stops at the top and bottom of each track
-        for y in (30, 406):
+        for y in (CANDLE_BASE - 300 + 3, 411):
             doc.add('<path d="%s" fill="#b07a34" stroke="%s" stroke-width="1.5"/>' % (rect_path(x - 11, y - 3, 22, 6, 2), INK))
     relief(doc)
     for x in (200, 300, 400, 500, 600):
@@ -133,7 +134,7 @@ def candle(x, colour, key):
     b = CANDLE_BASE
     s = []
     # warm halo (cheap: gradient stops fade, no filter)
-    s.append('<circle cx="%d" cy="%d" r="54" fill="url(#p04Halo)"/>' % (x, b - 92))
+    s.append('<circle cx="%d" cy="%d" r="46" fill="url(#p04Halo)"/>' % (x, b - 84))
     # the bracket riding in the track: a sliding shoe, an arm and a dish
     s.append('<path d="%s" fill="url(#p04Bronze)" stroke="%s" stroke-width="2"/>' % (rect_path(x - 7, b - 18, 14, 18, 3), INK))
     s.append('<path d="M%d %dH%dL%d %dH%dZ" fill="url(#p04Bronze)" stroke="%s" stroke-width="2" stroke-linejoin="round"/>' % (
@@ -141,14 +142,14 @@ def candle(x, colour, key):
     s.append('<ellipse cx="%d" cy="%d" rx="24" ry="5" fill="url(#p04Bronze)" stroke="%s" stroke-width="2"/>' % (x, b - 24, INK))
     # the wax: lit on the left, shaded on the right, a drip on the rim
     wax = "url(#p04Wax%s)" % key
-    top = b - 70
-    s.append('<path d="%s" fill="%s" stroke="%s" stroke-width="2.2"/>' % (rect_path(x - 14, top, 28, 48, 4), wax, INK))
+    top = b - 62
+    s.append('<path d="%s" fill="%s" stroke="%s" stroke-width="2.2"/>' % (rect_path(x - 14, top, 28, 40, 4), wax, INK))
     s.append('<path d="M%d %dq4 10 0 18q-2.5 3.5 -4 0q-1 -8 -2 -18Z" fill="%s" stroke="%s" stroke-width="1.2"/>' % (
         x + 11, top + 1, base, INK))
     s.append('<path d="M%d %dV%d" stroke="%s" stroke-opacity="0.8" stroke-width="3.5" stroke-linecap="round"/>' % (
-        x - 8, top + 6, b - 36, light))
+        x - 8, top + 6, b - 30, light))
     # the mark pressed into the wax
-    s.append('<g transform="translate(%d %d)">%s</g>' % (x, top + 24, mark(MARK_OF[colour], 9.5, light, dark, 1.6)))
+    s.append('<g transform="translate(%d %d)">%s</g>' % (x, top + 20, mark(MARK_OF[colour], 9.5, light, dark, 1.6)))
     # wick and flame
     s.append('<path d="M%d %dV%d" stroke="#2a1a0e" stroke-width="2" stroke-linecap="round"/>' % (x, top, top - 6))
     t = top - 5
@@ -177,22 +178,23 @@ def weight_frame(n, colour):
     base, light, dark = COLOURS[colour]
     g = "url(#p04Enamel%s)" % colour
     s = ['<g data-frame="%d" data-label="%s">' % (n, colour)]
-    # the bell: wide foot, waisted body, a neck and a ring handle
-    s.append('<path d="M-27 0C-27 -6 -25 -10 -22 -14C-24 -30 -20 -46 -12 -54H12C20 -46 24 -30 22 -14C25 -10 27 -6 27 0Z" '
+    # a squat bell, under 50 tall, so even the weight that sinks least (by 50) goes wholly into
+    # its shaft: wide foot, waisted body, a neck and a ring handle
+    s.append('<path d="M-27 0C-27 -5 -25 -8 -22 -11C-24 -22 -20 -31 -13 -36H13C20 -31 24 -22 22 -11C25 -8 27 -5 27 0Z" '
              'fill="%s" stroke="%s" stroke-width="2.5" stroke-linejoin="round"/>' % (g, INK))
-    s.append('<path d="M-19 -18C-20 -32 -17 -44 -10 -50" fill="none" stroke="%s" stroke-opacity="0.85" stroke-width="3" '
+    s.append('<path d="M-19 -13C-20 -22 -18 -29 -11 -33" fill="none" stroke="%s" stroke-opacity="0.85" stroke-width="3" '
              'stroke-linecap="round"/>' % light)
     # gold bands at the foot and the shoulder
-    s.append('<path d="M-25 -8H25L26 -2H-26Z" fill="url(#p04Gold)" stroke="%s" stroke-width="1.6" stroke-linejoin="round"/>' % INK)
-    s.append('<path d="M-13 -52H13L12 -56H-12Z" fill="url(#p04Gold)" stroke="%s" stroke-width="1.5" stroke-linejoin="round"/>' % INK)
-    s.append('<path d="M-5 -56V-58H5V-56" fill="url(#p04Gold)" stroke="%s" stroke-width="1.5"/>' % INK)
-    s.append('<path d="M0 -58m-8 -5a8 6.5 0 1 0 16 0a8 6.5 0 1 0 -16 0Zm3.5 0a4.5 3.2 0 1 1 9 0a4.5 3.2 0 1 1 -9 0Z" '
-             'fill="url(#p04Gold)" fill-rule="evenodd" stroke="%s" stroke-width="1.6"/>' % INK)
+    s.append('<path d="M-25 -7H25L26 -2H-26Z" fill="url(#p04Gold)" stroke="%s" stroke-width="1.6" stroke-linejoin="round"/>' % INK)
+    s.append('<path d="M-14 -35H14L13 -38.5H-13Z" fill="url(#p04Gold)" stroke="%s" stroke-width="1.5" stroke-linejoin="round"/>' % INK)
+    s.append('<path d="M-4 -38.5V-40H4V-38.5" fill="url(#p04Gold)" stroke="%s" stroke-width="1.5"/>' % INK)
+    s.append('<path d="M0 -44m-7 0a7 4.2 0 1 0 14 0a7 4.2 0 1 0 -14 0Zm3 0a4 2.2 0 1 1 8 0a4 2.2 0 1 1 -8 0Z" '
+             'fill="url(#p04Gold)" fill-rule="evenodd" stroke="%s" stroke-width="1.5"/>' % INK)
     # the roundel with the mark
-    s.append('<circle cx="0" cy="-30" r="13" fill="#f1e2bc" stroke="%s" stroke-width="2"/>' % INK)
-    s.append('<circle cx="0" cy="-30" r="10.5" fill="none" stroke="%s" stroke-width="1.2"/>' % dark)
-    s.append('<g transform="translate(0 -30)">%s</g>' % mark(MARK_OF[colour], 8, base, "#2a1a0e", 1.5))
-    s.append('<path d="M-9 -38a12 12 0 0 1 9 -4" fill="none" stroke="#fff" stroke-opacity="0.7" stroke-width="1.6" '
+    s.append('<circle cx="0" cy="-20" r="11.5" fill="#f1e2bc" stroke="%s" stroke-width="2"/>' % INK)
+    s.append('<circle cx="0" cy="-20" r="9.2" fill="none" stroke="%s" stroke-width="1.2"/>' % dark)
+    s.append('<g transform="translate(0 -20)">%s</g>' % mark(MARK_OF[colour], 7, base, "#2a1a0e", 1.4))
+    s.append('<path d="M-8 -27a10.5 10.5 0 0 1 8 -3.5" fill="none" stroke="#fff" stroke-opacity="0.7" stroke-width="1.5" '
              'stroke-linecap="round"/>')
     s.append("</g>")
     return "".join(s)
@@ -222,6 +224,10 @@ def table_front(doc, rng):
     outline = "M64 %dH736L%d %dH%dZ" % (SHAFT_Y, 736 + 6, TOP_Y1, 64 - 6)
     cut = "".join("M%d %dA38 12 0 0 0 %d %dZ" % (x - 38, SHAFT_Y, x + 38, SHAFT_Y) for x in XS)
     s.append('<path d="%s%s" fill="%s" fill-rule="evenodd" stroke="%s" stroke-width="3"/>' % (outline, cut, top, INK))
+    # the near half of each shaft's dark inside: what has sunk below the mouth is gone from view
+    near = doc.lg("p04ShaftNear", 0, SHAFT_Y - 8.5, 0, SHAFT_Y + 8.5, [(0, "#000"), (0.7, "#1a120b"), (1, "#3a2a1a")])
+    s.append('<path d="%s" fill="%s"/>' % ("".join("M%d %dA32 8.5 0 0 0 %d %dZ" % (x - 32, SHAFT_Y, x + 32, SHAFT_Y)
+                                                  for x in XS), near))
     s.append('<path d="%s" fill="%s" stroke="%s" stroke-width="1.6"/>' % (mouth, brass, INK))
     front = doc.lg("p04Front", 0, TOP_Y1, 0, 540, [(0, "#9a7c52"), (0.5, "#6e5a40"), (1, "#3a3024")])
     s.append('<path d="%s" fill="%s" stroke="%s" stroke-width="3"/>' % (rect_path(58, TOP_Y1, 684, 60, 0), front, INK))

@@ -188,6 +188,23 @@ def backdrop(doc, rng):
     torch_flame(doc, 730, 215, 1.15, "p05")
 
 
+def top_lip(doc):
+    """The frame's top rail, within the stage: it lies over the top row's upper edge (the tiles
+    slide beneath it) and meets the side rails, so the board is framed all round."""
+    x0, x1, W, lip = 125, 625, 18, 15
+    g = doc.lg("p05Lip", 0, 0, 0, lip, [(0, "#ffd98a"), (0.45, "#fff0c0"), (1, "#a8731f")])
+    s = ['<g pointer-events="none">']
+    s.append('<rect x="%d" y="%d" width="%d" height="5" fill="#000" fill-opacity="0.3"/>' % (x0, lip, x1 - x0))
+    s.append('<path d="M%d -4H%dV%dH%dZ" fill="%s" stroke="%s" stroke-width="3"/>' % (x0 - W, x1 + W, lip, x0 - W, g, INK))
+    s.append('<path d="M%d 3H%d" stroke="#fff6dc" stroke-opacity="0.6" stroke-width="1.5"/>' % (x0 - W + 2, x1 + W - 2))
+    for cx in (x0 - W / 2.0, x1 + W / 2.0):
+        r = 5.5
+        s.append('<path d="M%s %sl%s %sl%s %sl%s %sZ" fill="#c0392b" stroke="%s" stroke-width="2"/>' % (
+            f(cx), f(7.5 - r), f(r), f(r), f(-r), f(r), f(-r), f(-r), INK))
+    s.append("</g>")
+    doc.add("".join(s))
+
+
 def roots(doc, rng):
     """Roots that have grown through the ceiling of the hall, hanging beside the panel."""
     dark, lit = [], []
@@ -238,6 +255,7 @@ def build():
             counters[key] += 1
             name = "p05_%s%d" % (key.upper(), counters[key])
             doc.add('<g id="%s" transform="translate(%d %d)">%s</g>' % (name, XS[c], YS[r], tile(key, trng)))
+    top_lip(doc)
     foreground(doc, rng)
     doc.add(hotspot_rect("hs_p05_Keyhole", 335, 210, 80, 80, placed=True))
     return doc

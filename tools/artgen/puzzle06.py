@@ -20,6 +20,7 @@ from puzzle_kit import (hotspot_rect, INK, INK2, Doc, bar_strip, blob, f, leaf_d
                         smooth_open, stone_blocks, torch_flame, vignette)
 
 X0, Y0, X1, Y1 = 75, 0, 675, 500
+LIP = 12            # the frame's top rail lies over the top row, over the painted border's top band
 COLS = [125, 225, 325, 425, 525, 625]
 ROWS = [50, 150, 250, 350, 450]
 HORIZON = 318
@@ -217,12 +218,13 @@ def flowers(doc, rng, out):
 
 def border(doc, out):
     """A painted border inside the picture's edge with a corner ornament, so edge tiles show."""
-    out.append('<path d="%s%s" fill="#8a2f22" fill-rule="evenodd"/>' % (rect_path(X0, Y0, X1 - X0, Y1 - Y0, 0),
-                                                                     rect_path(X0 + 12, Y0 + 12, X1 - X0 - 24, Y1 - Y0 - 24, 0)))
-    out.append('<path d="%s" fill="none" stroke="#f2b441" stroke-width="2"/>' % rect_path(X0 + 6, Y0 + 6, X1 - X0 - 12, Y1 - Y0 - 12, 0))
-    out.append('<path d="%s" fill="none" stroke="#2a1a0e" stroke-width="1.5"/>' % rect_path(X0 + 12, Y0 + 12, X1 - X0 - 24, Y1 - Y0 - 24, 0))
+    y0 = Y0
+    out.append('<path d="%s%s" fill="#8a2f22" fill-rule="evenodd"/>' % (rect_path(X0, y0, X1 - X0, Y1 - y0, 0),
+                                                                     rect_path(X0 + 12, y0 + 12, X1 - X0 - 24, Y1 - y0 - 24, 0)))
+    out.append('<path d="%s" fill="none" stroke="#f2b441" stroke-width="2"/>' % rect_path(X0 + 6, y0 + 6, X1 - X0 - 12, Y1 - y0 - 12, 0))
+    out.append('<path d="%s" fill="none" stroke="#2a1a0e" stroke-width="1.5"/>' % rect_path(X0 + 12, y0 + 12, X1 - X0 - 24, Y1 - y0 - 24, 0))
     orn = []
-    for (cx, cy) in [(X0 + 12, Y0 + 12), (X1 - 12, Y0 + 12), (X0 + 12, Y1 - 12), (X1 - 12, Y1 - 12)]:
+    for (cx, cy) in [(X0 + 12, y0 + 12), (X1 - 12, y0 + 12), (X0 + 12, Y1 - 12), (X1 - 12, Y1 - 12)]:
         orn.append('<path d="M%d %dl14 14l-14 14l-14 -14Z" fill="#f2b441" stroke="#2a1a0e" stroke-width="1.5"/>' % (cx, cy - 14))
         orn.append('<circle cx="%d" cy="%d" r="4" fill="#8a2f22"/>' % (cx, cy))
     out.append("".join(orn))
@@ -280,7 +282,7 @@ def backdrop(doc, rng):
 
 
 def frame(doc):
-    """A gilded frame around the picture, its top out of view, beads on the sides."""
+    """A gilded frame around the picture, beads on the sides; its top rail is top_lip."""
     W = 24
     x0, y0, x1, y1 = X0, Y0, X1, Y1
     ox0, oy0, ox1, oy1 = x0 - W, y0 - W, x1 + W, y1 + W
@@ -313,6 +315,25 @@ def frame(doc):
     doc.add('<path d="M340 527h70M352 522l-6 5l6 5M398 522l6 5l-6 5" fill="none" stroke="%s" stroke-opacity="0.6" stroke-width="1.6"/>' % INK)
 
 
+def top_lip(doc):
+    """The frame's top rail, within the stage: it lies over the top row's upper edge (the tiles
+    slide beneath it) and meets the side rails."""
+    W = 24
+    g = doc.lg("p06Lip", 0, 0, 0, LIP, [(0, "#ffd98a"), (0.45, "#fff0c0"), (1, "#a8731f")])
+    s = ['<g pointer-events="none">']
+    s.append('<rect x="%d" y="%d" width="%d" height="6" fill="#000" fill-opacity="0.3"/>' % (X0, LIP, X1 - X0))
+    s.append('<path d="M%d -4H%dV%dH%dZ" fill="%s" stroke="%s" stroke-width="3"/>' % (X0 - W, X1 + W, LIP, X0 - W, g, INK))
+    s.append('<path d="M%d %dH%d" stroke="#fff6dc" stroke-opacity="0.6" stroke-width="1.5"/>' % (X0 - W + 2, 3, X1 + W - 2))
+    beads = "".join('<circle cx="%d" cy="7" r="2.6"/>' % x for x in range(95, 660, 22))
+    s.append('<g fill="#fff0c0" fill-opacity="0.55" stroke="#6a4414" stroke-width="1">%s</g>' % beads)
+    for cx in (X0 - W / 2, X1 + W / 2):
+        r = 6.5
+        s.append('<path d="M%s %sl%s %sl%s %sl%s %sZ" fill="#c0392b" stroke="%s" stroke-width="2"/>' % (
+            f(cx), f(7 - r), f(r), f(r), f(-r), f(r), f(-r), f(-r), INK))
+    s.append("</g>")
+    doc.add("".join(s))
+
+
 def foreground(doc, rng):
     sub = Doc("")
     sub.ids, sub.defs = doc.ids, doc.defs
@@ -330,6 +351,7 @@ def build():
     backdrop(doc, rng)
     bar_strip(doc)
     tiles(doc)
+    top_lip(doc)
     foreground(doc, rng)
     doc.add(hotspot_rect("hs_p06_Block", 477, 202, 96, 96, placed=True))
     return doc

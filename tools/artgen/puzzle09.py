@@ -73,7 +73,16 @@ def backdrop(doc, rng):
         doc.add(bolt(714, y, 3.2, "#8a5a24"))
     # name plate of the machine
     doc.add('<path d="M330 22H470L478 30L470 38H330L322 30Z" fill="#c9b38a" stroke="%s" stroke-width="2"/>' % INK)
-    doc.add('<path d="M344 30h112" stroke="%s" stroke-opacity="0.5" stroke-width="1.5" stroke-dasharray="4 4"/>' % INK)
+    # engraved on it: a small dial between the six column colours, I to VI
+    doc.add('<path d="M331 24H469" stroke="#fff6dc" stroke-opacity="0.6" stroke-width="1.2"/>')
+    doc.add('<circle cx="400" cy="30" r="6" fill="#f4ead0" stroke="%s" stroke-width="1.6"/>' % INK)
+    doc.add('<path d="M400 30L403.5 26M395.5 30.5h1.5M403 30.5h1.5M400 25.5v1.2" stroke="%s" stroke-width="1.3" '
+            'stroke-linecap="round"/>' % INK)
+    gems = ["#c0392b", "#f2b441", "#27ae60", "#2e86de", "#8e44ad", "#c9d1d9"]
+    for i, (x, col) in enumerate(zip((342, 357, 372, 428, 443, 458), gems)):
+        doc.add('<circle cx="%d" cy="30" r="3.6" fill="%s" stroke="%s" stroke-width="1.3"/>' % (x, col, INK))
+        doc.add('<circle cx="%s" cy="28.8" r="1" fill="#fff" fill-opacity="0.7"/>' % f(x - 1.1))
+    doc.add('<path d="M381 30h9M410 30h9" stroke="%s" stroke-opacity="0.55" stroke-width="1.4"/>' % INK)
     # upper guide panel with six slots the rods rise along
     gp = doc.lg("p09Guide", 0, 42, 0, 286, [(0, "#6a5440"), (1, "#3a2e24")])
     doc.add('<path d="%s" fill="%s" stroke="%s" stroke-width="2.5"/>' % (rect_path(104, 42, 592, 244, 6), gp, INK))

@@ -9,6 +9,7 @@ close-ups share. Run: python3 tools/artgen/puzzle11.py"""
 
 import random
 
+from item_art import item_markup
 from p11_tiles import tile_body, tile_defs
 from puzzle_kit import INK, INK2, Doc, bar_strip, blob, f, motes, rect_path, stone_blocks, vignette
 
@@ -98,48 +99,11 @@ def backdrop(doc, rng):
 
 
 def frog(doc):
-    """The jewel frog seen from above: gold, an emerald set in its back, ruby eyes."""
-    gold = doc.rg("p11FrogGold", -24, -30, 110, [(0, "#fff2c4"), (0.35, "#f2b441"), (0.8, "#a8731f"), (1, "#6a4414")])
-    emer = doc.rg("p11Emerald", -8, -6, 34, [(0, "#b8f0c8"), (0.35, "#27ae60"), (1, "#0f4a2a")])
-    ruby = doc.rg("p11Ruby", -3, -3, 10, [(0, "#ffb0a0"), (0.4, "#c0392b"), (1, "#5a1410")])
+    """The Jewel Frog, the same picture as in the bar and on the pick-up panel, enlarged to fill
+    the four middle tiles' bed."""
     s = ['<g id="p11_Frog" data-class="P11_FROG" transform="translate(400 262)">']
-    s.append('<ellipse cx="6" cy="14" rx="70" ry="74" fill="#1a0404" fill-opacity="0.5"/>')
-    # hind legs folded along the sides, feet forward
-    for sx in (-1, 1):
-        leg = "M%d 20C%d 4 %d 40 %d 66C%d 76 %d 78 %d 70C%d 62 %d 54 %d 44Z" % (
-            sx * 30, sx * 66, sx * 74, sx * 52, sx * 40, sx * 22, sx * 14, sx * 24, sx * 32, sx * 30)
-        s.append('<path d="%s" fill="%s" stroke="%s" stroke-width="2.5" stroke-linejoin="round"/>' % (leg, gold, INK))
-        for k, (tx, ty) in enumerate(((12, 66), (4, 76), (18, 82))):
-            s.append('<path d="M%d 70L%d %d" stroke="%s" stroke-width="7" stroke-linecap="round"/>' % (sx * 22, sx * tx, ty, INK))
-            s.append('<path d="M%d 70L%d %d" stroke="%s" stroke-width="3.5" stroke-linecap="round"/>' % (sx * 22, sx * tx, ty, "#e8a838"))
-            s.append('<circle cx="%d" cy="%d" r="3.5" fill="%s" stroke="%s" stroke-width="1.5"/>' % (sx * tx, ty, "#f2b441", INK))
-        # front legs reaching forward
-        arm = "M%d -18C%d -24 %d -44 %d -60" % (sx * 30, sx * 48, sx * 52, sx * 46)
-        s.append('<path d="%s" fill="none" stroke="%s" stroke-width="12" stroke-linecap="round"/>' % (arm, INK))
-        s.append('<path d="%s" fill="none" stroke="%s" stroke-width="7.5" stroke-linecap="round"/>' % (arm, "#e8a838"))
-        for tx, ty in ((38, -72), (50, -74), (58, -66)):
-            s.append('<path d="M%d -60L%d %d" stroke="%s" stroke-width="5" stroke-linecap="round"/>' % (sx * 46, sx * tx, ty, INK))
-            s.append('<path d="M%d -60L%d %d" stroke="#e8a838" stroke-width="2.5" stroke-linecap="round"/>' % (sx * 46, sx * tx, ty))
-            s.append('<circle cx="%d" cy="%d" r="3" fill="#f2b441" stroke="%s" stroke-width="1.3"/>' % (sx * tx, ty, INK))
-    body = "M0 -62C26 -62 44 -46 44 -20C48 10 40 44 0 52C-40 44 -48 10 -44 -20C-44 -46 -26 -62 0 -62Z"
-    s.append('<path d="%s" fill="%s" stroke="%s" stroke-width="3"/>' % (body, gold, INK))
-    # engraved spots and the brow line
-    for x, y, r in ((-26, -4, 4), (28, 0, 3.5), (-22, 26, 3), (24, 28, 4), (-10, 40, 2.5), (12, 42, 2.5), (-32, 12, 2.5), (33, 18, 2.5)):
-        s.append('<circle cx="%d" cy="%d" r="%s" fill="#a8731f" stroke="%s" stroke-opacity="0.6" stroke-width="1"/>' % (x, y, r, INK))
-    s.append('<path d="M-24 -36Q0 -28 24 -36" fill="none" stroke="%s" stroke-opacity="0.6" stroke-width="2"/>' % INK)
-    # the emerald in its claw setting
-    s.append('<ellipse cx="0" cy="6" rx="24" ry="30" fill="#6a4414" stroke="%s" stroke-width="2.5"/>' % INK)
-    for a in (-60, -20, 20, 60, 120, 160, 200, 240):
-        s.append('<circle cx="0" cy="-29" r="3.2" fill="#ffd98a" stroke="%s" stroke-width="1.2" transform="rotate(%d 0 6)"/>' % (INK, a))
-    s.append('<g transform="translate(0 6)"><ellipse rx="19" ry="25" fill="%s" stroke="%s" stroke-width="2"/>' % (emer, INK))
-    s.append('<path d="M0 -25L-10 -6L0 25M0 -25L10 -6L0 25M-19 0H19M-10 -6H10" fill="none" stroke="#0f4a2a" stroke-opacity="0.55" stroke-width="1.2"/>')
-    s.append('<path d="M-8 -14Q-4 -20 2 -20" fill="none" stroke="#f0fff4" stroke-opacity="0.9" stroke-width="3" stroke-linecap="round"/></g>')
-    # bulging ruby eyes
-    for sx in (-1, 1):
-        s.append('<circle cx="%d" cy="-50" r="14" fill="%s" stroke="%s" stroke-width="2.5"/>' % (sx * 24, gold, INK))
-        s.append('<g transform="translate(%d -51)"><circle r="8.5" fill="%s" stroke="%s" stroke-width="1.6"/>'
-                 '<circle cx="-3" cy="-3" r="2.4" fill="#fff" fill-opacity="0.85"/></g>' % (sx * 24, ruby, INK))
-    s.append('<path d="M-30 -20Q-36 -46 -18 -58" fill="none" stroke="#fff8dc" stroke-opacity="0.6" stroke-width="3" stroke-linecap="round"/>')
+    s.append('<ellipse cx="6" cy="14" rx="80" ry="78" fill="#1a0404" fill-opacity="0.5"/>')
+    s.append('<g transform="scale(1.4)">%s</g>' % item_markup(doc, "frog", "p11F"))
     s.append("</g>")
     doc.add("".join(s))
 

@@ -221,7 +221,10 @@ def casing(doc, rng):
     the window, each cooked as a small picture."""
     s = []
     ring = rect_path(128, -10, 544, 560, 0) + rect_path(WIN[0], WIN[1], WIN[2] - WIN[0], WIN[3] - WIN[1], 0)
-    s.append('<path d="%s" fill="#000" fill-opacity="0.4" fill-rule="evenodd" transform="translate(8 0)"/>' % rect_path(672, -10, 8, 560, 0))
+    # the casing's shadow on the wall to its right, fading off; drawn once, outside the art the
+    # bands repeat, so it never doubles
+    sh = doc.lg("p13CaseShade", 672, 0, 708, 0, [(0, "#000", 0.45), (0.35, "#000", 0.2), (1, "#000", 0)])
+    doc.add('<rect x="672" y="-10" width="36" height="560" fill="%s"/>' % sh)
     cas = doc.lg("p13Case", 128, 0, 672, 540, [(0, "#ffe6a0"), (0.35, "#f2b441"), (0.7, "#a8731f"), (1, "#5a3a10")])
     s.append('<path d="%s" fill="%s" fill-rule="evenodd" stroke="%s" stroke-width="3"/>' % (ring, cas, INK))
     s.append('<path d="M136 -10V548M664 -10V548" stroke="#fff2c4" stroke-opacity="0.5" stroke-width="2"/>')

@@ -237,14 +237,18 @@ def frame(doc, rng):
     doc.add('<path d="M50 510H750" stroke="#fff2c4" stroke-opacity="0.5" stroke-width="2"/>')
     doc.add("</g>")
     doc.add('<g id="p15_Lintel" pointer-events="none">')
-    lg_ = doc.lg("p15Lintel", 0, 0, 0, 48, [(0, "#ffe6a0"), (0.5, "#d8a040"), (1, "#6a4414")])
-    doc.add('<path d="%s" fill="%s" stroke="%s" stroke-width="3"/>' % (rect_path(40, -6, 720, 50, 4), lg_, INK))
-    doc.add('<path d="M44 38H756" stroke="#5a3a10" stroke-width="2"/>')
+    # the lintel stands clear of the top edge, the wall's shadowed course above it, so its
+    # medallion is seen whole
+    doc.add('<rect x="40" y="-4" width="720" height="12" fill="#5a3a10" stroke="%s" stroke-width="2"/>' % INK)
+    lg_ = doc.lg("p15Lintel", 0, 6, 0, 54, [(0, "#ffe6a0"), (0.5, "#d8a040"), (1, "#6a4414")])
+    doc.add('<path d="%s" fill="%s" stroke="%s" stroke-width="3"/>' % (rect_path(40, 6, 720, 46, 4), lg_, INK))
+    doc.add('<path d="M44 9H756" stroke="#fff2c4" stroke-opacity="0.6" stroke-width="1.5"/>')
+    doc.add('<path d="M44 46H756" stroke="#5a3a10" stroke-width="2"/>')
     for x in range(70, 740, 40):
         if abs(x - 400) > 40:
-            doc.add('<path d="M%d 6l6 10l-6 10l-6 -10Z" fill="#8a5a14" fill-opacity="0.7"/>' % x)
-    doc.add('<circle cx="400" cy="20" r="26" fill="url(#p15Disc)" stroke="%s" stroke-width="3"/>' % INK)
-    doc.add('<polygon points="%s" fill="#2e86de" stroke="%s" stroke-width="2"/>' % (pts(star_pts(400, 21, 18, 8, 5)), INK))
+            doc.add('<path d="M%d 18l6 10l-6 10l-6 -10Z" fill="#8a5a14" fill-opacity="0.7"/>' % x)
+    doc.add('<circle cx="400" cy="29" r="21" fill="url(#p15Disc)" stroke="%s" stroke-width="3"/>' % INK)
+    doc.add('<polygon points="%s" fill="#2e86de" stroke="%s" stroke-width="2"/>' % (pts(star_pts(400, 30, 15, 6.5, 5)), INK))
     doc.add("</g>")
 
 

@@ -187,7 +187,7 @@ add(gear(170, 262, 44, 12, "url(#brass)"))
 add(gear(140, 330, 26, 9, "url(#iron)"))
 add('<path d="M170 262L200 262" stroke="#2a1a0e" stroke-width="8"/>')
 
-# the plunger bank: six capped glass columns of the gauge, all at rest
+# the plunger bank: six capped glass columns of the gauge at rest (set, see risen_columns)
 P = ['<g stroke="#2a1a0e" stroke-width="2.5" stroke-linejoin="round">']
 P.append('<path d="M550 420V284H702V420Z" fill="url(#woodD)"/>')
 P.append('<path d="M542 286H710V268H542Z" fill="url(#brass)"/>')
@@ -287,8 +287,28 @@ def light(name, x, y):
     return "".join(s)
 
 
+def risen_columns(x0, y0):
+    """The gauge's six liquids standing at the levels the chart asks for, drawn in the frame of
+    the light that turns green when the gauge is set (so the bank shows it on every entry)."""
+    s = ['<g transform="translate(%s %s)" stroke="#2a1a0e" stroke-width="2" stroke-linejoin="round">' % (f(-x0), f(-y0))]
+    for i, (col, _num, steps) in enumerate(LIQ):
+        x = BANK_X[i]
+        top = 384 - 14 * steps
+        s.append('<rect x="%s" y="%s" width="12" height="%s" rx="3" fill="%s" stroke="none"/>' % (f(x - 6), f(top), f(401 - top), col))
+        s.append('<path d="M%s %sH%s" stroke="#ffffff" stroke-opacity="0.55" stroke-width="1.5"/>' % (f(x - 5), f(top + 2), f(x + 5)))
+        s.append('<rect x="%s" y="306" width="14" height="96" rx="4" fill="url(#tube)"/>' % f(x - 7))
+    s.append('</g>')
+    return "".join(s)
+
+
+def light2():
+    s = light("s07_Light2", *LIGHTS[1])
+    cut = s.index('<g data-frame="2" data-label="green">') + len('<g data-frame="2" data-label="green">')
+    return s[:cut] + risen_columns(*LIGHTS[1]) + s[cut:]
+
+
 mid.append(light("s07_Light1", *LIGHTS[0]))
-mid.append(light("s07_Light2", *LIGHTS[1]))
+mid.append(light2())
 
 # the empty flask on its shelf
 fl = ['<g id="s07_Flask" transform="translate(%s %s)">' % (f(FLASK[0] - 8), f(FLASK[1]))]
@@ -338,7 +358,8 @@ mid.append("".join(cu))
 
 # the gem stone key in the chute tray: an octagonal jewel bow on a brass shank
 x, y = TRAY
-ok = ['<g id="s07_OctKey" data-class="S07_OCTKEY" transform="translate(%s %s) rotate(-8) scale(1.15)">' % (f(x + 2), f(y - 7))]
+# it lies on the tray's left half, clear of the plunger bank's edge at x 550
+ok = ['<g id="s07_OctKey" data-class="S07_OCTKEY" transform="translate(%s %s) rotate(-8) scale(1.05)">' % (f(x - 13), f(y - 6))]
 oct_pts = " ".join("%s,%s" % (f(-16 + 12 * math.cos(math.radians(22.5 + 45 * i))), f(12 * math.sin(math.radians(22.5 + 45 * i)))) for i in range(8))
 ok.append('<polygon points="%s" fill="url(#brass)" stroke="#2a1a0e" stroke-width="2" stroke-linejoin="round"/>' % oct_pts)
 inner = " ".join("%s,%s" % (f(-16 + 8.5 * math.cos(math.radians(22.5 + 45 * i))), f(8.5 * math.sin(math.radians(22.5 + 45 * i)))) for i in range(8))

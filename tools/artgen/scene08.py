@@ -49,7 +49,7 @@ doc.lg("velvet", 0, 0, 0, 1, [(0, "#3a1414"), (1, "#1a0808")], units="bbox")
 doc.lg("shaft", 0, 0, 0.3, 1, [(0, "#fff1c8", 0.38), (0.7, "#fff1c8", 0.1), (1, "#fff1c8", 0)], units="bbox")
 doc.lg("beamL", 0, 0, 1, 0, [(0, "#fff6d8", 0.55), (1, "#fff6d8", 0.3)], units="bbox")
 doc.lg("beamR", 1, 0, 0, 0, [(0, "#fff6d8", 0.55), (1, "#fff6d8", 0.3)], units="bbox")
-doc.rg("spot", 0.5, 0.5, 0.5, [(0, "#fffbe6", 0.8), (0.5, "#fff1c8", 0.35), (1, "#fff1c8", 0)], units="bbox")
+doc.rg("spot", 0.5, 0.5, 0.5, [(0, "#fffbe6", 0.45), (0.5, "#fff1c8", 0.2), (1, "#fff1c8", 0)], units="bbox")
 doc.lg("panelJade", 0, 0, 1, 1, [(0, "#3fa07a"), (0.5, "#1f6b55"), (1, "#0f3b3a")], units="bbox")
 doc.lg("tileDark", 0, 0, 1, 1, [(0, "#5a4c36"), (0.5, "#3a3024"), (1, "#1d1710")], units="bbox")
 doc.lg("darkTop", 0, 0, 0, 170, [(0, "#0b0705", 0.7), (1, "#0b0705", 0)])
@@ -139,14 +139,6 @@ P = '<g stroke="#0b1a14" stroke-linejoin="round">'
 P += '<rect x="656" y="80" width="136" height="136" rx="8" fill="url(#panelJade)" stroke-width="3"/>'
 P += '<rect x="670" y="94" width="108" height="108" rx="2" fill="#f2b441" stroke-width="2"/>'
 P += '<rect x="673" y="97" width="102" height="102" fill="#14110c" stroke-width="1.5"/>'
-for i in range(4):
-    for j in range(4):
-        x = 675 + j * 25
-        y = 99 + i * 25
-        P += '<rect x="%s" y="%s" width="23" height="23" rx="1.5" fill="url(#tileDark)" stroke="#2a1a0e" stroke-width="1.2"/>' % (x, y)
-        P += '<path d="M%s %sh19" stroke="#8c7a5b" stroke-opacity="0.4" stroke-width="1"/>' % (x + 2, y + 2)
-
-
 def frog(cx, cy, s):
     return ('<g transform="translate(%s %s) scale(%s)" fill="#0f3b3a" stroke="#0b1a14" stroke-width="1">'
             '<ellipse cx="0" cy="1" rx="5" ry="6"/><circle cx="-3" cy="-5" r="2"/><circle cx="3" cy="-5" r="2"/>'
@@ -156,16 +148,56 @@ def frog(cx, cy, s):
 
 for (x, y) in ((663, 87), (785, 87), (663, 209), (785, 209), (724, 87), (724, 209), (663, 148), (785, 148)):
     P += frog(x, y, 0.8)
-# a faint frog carved in each tile, and a gold frog on the plate below the panel
-for i in range(4):
-    for j in range(4):
-        P += frog(686.5 + j * 25, 110.5 + i * 25, 0.9).replace('fill="#0f3b3a" stroke="#0b1a14"', 'fill="#8c7a5b" fill-opacity="0.35" stroke="none"').replace('stroke="#0f3b3a" stroke-width="2"', 'stroke="#8c7a5b" stroke-opacity="0.35" stroke-width="2"')
+# a gold frog on the plate below the panel
 P += '<rect x="704" y="220" width="40" height="16" rx="3" fill="url(#panelJade)" stroke-width="2"/>'
 P += frog(724, 228, 1.1).replace('fill="#0f3b3a"', 'fill="#f2b441"').replace('stroke="#0f3b3a" stroke-width="2"', 'stroke="#f2b441" stroke-width="2"')
 P += '<path d="M660 84H788" stroke="#a8e0c0" stroke-opacity="0.5" stroke-width="1.5"/>'
 P += '</g>'
 doc.add('<ellipse cx="724" cy="222" rx="70" ry="5" fill="#0b0705" fill-opacity="0.35"/>')
 doc.add(P)
+
+
+def panel_tiles(open_middle):
+    """The sixteen dark tiles, a faint frog carved in each; solved, the middle four have sunk."""
+    s = '<g stroke="#0b1a14" stroke-linejoin="round">'
+    for i in range(4):
+        for j in range(4):
+            if open_middle and i in (1, 2) and j in (1, 2):
+                continue
+            x = 675 + j * 25
+            y = 99 + i * 25
+            s += '<rect x="%s" y="%s" width="23" height="23" rx="1.5" fill="url(#tileDark)" stroke="#2a1a0e" stroke-width="1.2"/>' % (x, y)
+            s += '<path d="M%s %sh19" stroke="#8c7a5b" stroke-opacity="0.4" stroke-width="1"/>' % (x + 2, y + 2)
+            s += frog(686.5 + j * 25, 110.5 + i * 25, 0.9).replace('fill="#0f3b3a" stroke="#0b1a14"', 'fill="#8c7a5b" fill-opacity="0.35" stroke="none"').replace('stroke="#0f3b3a" stroke-width="2"', 'stroke="#8c7a5b" stroke-opacity="0.35" stroke-width="2"')
+    s += '</g>'
+    return s
+
+
+def frog_bed(with_frog):
+    """The bed the middle tiles sank from, lit from above; the jewel frog sits in it until taken."""
+    s = '<rect x="700" y="124" width="48" height="48" rx="2" fill="#3a1010" stroke="#2a1a0e" stroke-width="1.5"/>'
+    s += '<path d="M701 125h46" stroke="#000" stroke-opacity="0.6" stroke-width="3"/>'
+    if with_frog:
+        s += '<ellipse cx="725" cy="152" rx="16" ry="5" fill="#000" fill-opacity="0.45"/>'
+        s += ('<g transform="translate(724 148)" stroke="#2a1a0e" stroke-width="1.4" stroke-linejoin="round">'
+              '<path d="M-15 9C-18 0 -12 -8 -6 -9C-5 -15 -1 -16 0 -12C1 -16 5 -15 6 -9C12 -8 18 0 15 9C8 12 -8 12 -15 9Z" fill="url(#gold)"/>'
+              '<circle cx="-5.5" cy="-10.5" r="3" fill="url(#gold)"/><circle cx="5.5" cy="-10.5" r="3" fill="url(#gold)"/>'
+              '<circle cx="-5.5" cy="-10.5" r="1.3" fill="#c0392b" stroke="none"/><circle cx="5.5" cy="-10.5" r="1.3" fill="#c0392b" stroke="none"/>'
+              '<path d="M0 -5l4 4 -4 5 -4 -5Z" fill="#27ae60" stroke-width="1"/>'
+              '<path d="M-9 -4q-3 3 -2 7" fill="none" stroke="#fff6d8" stroke-opacity="0.8" stroke-width="1.4" stroke-linecap="round"/>'
+              '</g>')
+        s += '<path d="M712 130l2.4 5 5 2.4 -5 2.4 -2.4 5 -2.4 -5 -5 -2.4 5 -2.4Z" fill="#fffbe6" fill-opacity="0.9"/>'
+    return s
+
+
+# the panel's tiles: 1 shut, 2 solved with the frog in its bed, 3 solved and the frog taken
+FP = '<g id="s08_FrogPanel" transform="translate(0 0)">'
+DIM = ('<rect x="673" y="97" width="102" height="102" fill="url(#darkTop)"/>'
+       '<rect x="673" y="97" width="102" height="102" fill="url(#vign)"/>')
+FP += '<g data-frame="1" data-label="shut">%s%s</g>' % (panel_tiles(False), DIM)
+FP += '<g data-frame="2" data-label="frog">%s%s%s</g>' % (frog_bed(True), panel_tiles(True), DIM)
+FP += '<g data-frame="3" data-label="empty">%s%s%s</g>' % (frog_bed(False), panel_tiles(True), DIM)
+FP += '</g>'
 
 # ---------- floor of planks
 doc.add('<rect x="0" y="432" width="800" height="108" fill="url(#floorBase)"/>')
@@ -439,8 +471,27 @@ def table_drawer():
     return s
 
 
+def loose_book(name, x, c, dk, lt, em):
+    """A book its glass has let go: leaning in its niche, its gilt edge catching the light, to be
+    taken (the glass lies over it until then)."""
+    s = '<g id="%s" transform="translate(%s %s)">' % (name.replace("s08_", "s08_Loose"), x, NICHE_Y)
+    s += '<ellipse cx="2" cy="37" rx="20" ry="3.5" fill="#000" fill-opacity="0.5"/>'
+    inner = book("", 0, c, dk, lt, em)
+    inner = inner[inner.index(">") + 1:-len("</g>")]
+    s += '<g transform="translate(0 36) rotate(-7) translate(0 -36)">%s' % inner
+    s += '<path d="M14 -35V34" stroke="#ffe9a8" stroke-width="2.2"/>'
+    s += '<path d="M-17 -35H14" stroke="#fff6d8" stroke-opacity="0.9" stroke-width="1.6"/>'
+    s += '</g>'
+    s += '<path d="M15 -30l1.8 4 4 1.8 -4 1.8 -1.8 4 -1.8 -4 -4 -1.8 4 -1.8Z" fill="#fffbe6"/>'
+    s += '</g>'
+    return s
+
+
+doc.add(FP)
 for (name, glass_name, x, c, dk, lt, em) in BOOKS:
     doc.add(book(name, x, c, dk, lt, em))
+for (name, glass_name, x, c, dk, lt, em) in BOOKS:
+    doc.add(loose_book(name, x, c, dk, lt, em))
 for (name, glass_name, x, c, dk, lt, em) in BOOKS:
     doc.add(glass(glass_name, x, c, em))
 for (name, cx, cy) in MIRRORS:

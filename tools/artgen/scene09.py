@@ -3,8 +3,8 @@ bottom of the screen; on the right a stone quay with the chart machine in an arc
 boat lies chained to a post at the quay's edge; freed, it drifts off into the tunnel.
 
 The boat is drawn once, around an origin chosen so that both ends of its departure look right:
-placed at (200, 400) at scale 1.5 it lies at the quay, and at (0, 200) at scale 1 it floats in
-the tunnel mouth.
+placed at (200, 400) at scale 1.5 it lies at the quay, and at (0, 200) at scale 1 it is gone behind
+the spur of rock in front of the tunnel mouth.
 
 Run from the repository root: python3 tools/artgen/scene09.py"""
 import math
@@ -285,6 +285,16 @@ for (x, w, l) in ((60, 18, 56), (150, 12, 40), (250, 20, 86), (310, 10, 40), (41
         x - w, 36, x - w * 0.4, 36 + l * 0.5, x - 2, 36 + l * 0.9, x, 36 + l, x + 2, 36 + l * 0.9, x + w * 0.4, 36 + l * 0.5, x + w, 36)
     F += '<path d="M%s %sC%s %s %s %s %s %s" fill="none" stroke="#a08c68" stroke-opacity="0.35" stroke-width="1.5"/>' % (
         x - w + 3, 40, x - w * 0.4, 40 + l * 0.45, x - 3, 36 + l * 0.8, x - 1, 36 + l * 0.95)
+# a spur of rock in front of the tunnel's lower mouth: the water runs on behind it, so the freed
+# boat's last stretch (it ends at (0, 200), scale 1) slips out of sight into the tunnel
+SPUR = [(-12, 175), (22, 170), (58, 178), (96, 172), (138, 179), (178, 182), (212, 194), (238, 210), (256, 228),
+        (266, 246), (248, 258), (200, 254), (150, 259), (96, 254), (44, 259), (-12, 254)]
+F += '<path d="%s" fill="url(#rockNear)" stroke="#0b0706" stroke-width="2.5"/>' % smooth_closed(SPUR, 0.6)
+# the tunnel's light catches its crest; the water laps at its foot
+F += '<path d="%s" fill="none" stroke="#9fd3d0" stroke-opacity="0.5" stroke-width="2"/>' % smooth_open(SPUR[:8], 0.6)
+F += '<path d="M30 204C60 194 92 198 120 190M150 208C170 202 196 208 214 218M60 232C90 220 130 226 160 218" fill="none" stroke="#0b0706" stroke-opacity="0.6" stroke-width="2"/>'
+F += '<path d="M-4 262q10 -4 20 0t20 0 20 0 20 0 20 0 20 0 20 0 20 0 20 0 20 0 20 0 20 0 20 0" fill="none" stroke="#9fd3d0" stroke-opacity="0.45" stroke-width="1.5" stroke-linecap="round"/>'
+F += '<path d="M-12 254C44 260 96 254 150 259S230 256 248 258" fill="none" stroke="#050302" stroke-opacity="0.7" stroke-width="5"/>'
 # rocks at the bottom left, out of the water
 F += '<path d="M0 470C30 450 70 456 96 480S120 540 120 540H0Z" fill="url(#rockNear)" stroke="#0b0706" stroke-width="2.5"/>'
 F += '<path d="M6 468C30 454 64 458 86 476" fill="none" stroke="#8c7a5b" stroke-opacity="0.4" stroke-width="2"/>'

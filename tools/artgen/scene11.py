@@ -2,8 +2,8 @@
 """Generates assets/art/screens/scene11.svg: the moonlit shrine on its island, reached by boat.
 
 Placed objects: the water holder (over the painted lake, under everything else), the boat that
-glides in from the left (its resting x is 0, its drawing is in stage coordinates), the shrine door
-(1 shut, 2 open), the four shields (frames 1..4: the colourings of docs/WORLD.md, drawn with the
+glides in from behind the rock at the left edge (its resting x is 0, its drawing is in stage
+coordinates), the shrine door (1 shut, 2 open), the four shields (frames 1..4: the colourings of docs/WORLD.md, drawn with the
 pillar close-ups' shield), the statue's stone head and its eyes, and the two tap areas.
 
 Run from the repository root: python3 tools/artgen/scene11.py
@@ -347,6 +347,14 @@ for (x, y, r) in ((330, 500, 16), (372, 512, 11), (520, 494, 13), (610, 520, 18)
         f(x - r * 0.8), f(y - 2), r, r * 0.3, f(r * 1.2))
 fg += '<g transform="translate(612 512)" stroke="#5a2a4a" stroke-width="1">%s</g>' % "".join(
     '<path d="M0 0C-3 -6 -2 -12 0 -14C2 -12 3 -6 0 0Z" fill="#f0d8e8" transform="rotate(%s)"/>' % a for a in (-50, -25, 0, 25, 50))
+# a mossy rock at the left edge: the boat glides in from behind it instead of out of the frame
+doc.lg("edgeRock", 0, 0, 1, 1, [(0, "#5a6078"), (0.45, "#2e3246"), (1, "#0c0e18")], units="bbox")
+EDGE_ROCK = [(-14, 372), (10, 362), (34, 366), (54, 382), (66, 410), (64, 446), (74, 478), (70, 506), (48, 520), (-14, 522)]
+fg += '<path d="%s" fill="url(#edgeRock)" stroke="#0a0c14" stroke-width="2.5"/>' % svgkit.smooth_closed(EDGE_ROCK, 0.6)
+fg += '<path d="%s" fill="none" stroke="#dfe8ff" stroke-opacity="0.45" stroke-width="1.8"/>' % svgkit.smooth_open(EDGE_ROCK[:5], 0.6)
+fg += '<path d="M4 372C18 366 30 368 40 374L36 382C26 378 14 378 4 382Z" fill="#2f5a4a" fill-opacity="0.85"/>'
+fg += '<path d="M14 420C28 416 40 424 50 420M8 460C22 454 40 462 56 458" fill="none" stroke="#0a0c14" stroke-opacity="0.6" stroke-width="1.8"/>'
+fg += '<path d="M-4 524q10 -4 20 0t20 0 20 0 20 0" fill="none" stroke="#e4ecfa" stroke-opacity="0.4" stroke-width="1.4" stroke-linecap="round"/>'
 # reeds and dark leaves at the lower corners
 reeds = ""
 for _ in range(22):

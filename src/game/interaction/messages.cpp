@@ -31,22 +31,22 @@ const std::array<MessageRow, 47> kMessages{{
      "I don't think the machine is ready to operate yet.\n I guess both the indicators have to "
      "turn green"},
     {"use_rustykey", "The boat is chained and locked!\n I will need a key to open this"},
-    {"use_head", "This statue is missing it's head"},
+    {"use_head", "This statue is missing its head"},
     {"use_book", "I can place a book here"},
     {"use_lever",
      "This is some kind of control mechanism.\n But it looks like it is missing a handle"},
     {"use_smallkey", "I notice that there is a small keyhole right in the center"},
     {"use_acid",
-     "I cant see what is on the wall behind all this dirt and grime.\n If only I could find "
+     "I can't see what is on the wall behind all this dirt and grime.\n If only I could find "
      "something to clean this."},
     {"use_doorpart",
-     "Finally ! The door to the Lost Tomb !\n I should be able to open this but I think a part is "
+     "Finally! The door to the Lost Tomb!\n I should be able to open this but I think a part is "
      "missing!"},
     {"use_starkey",
-     "More locks! I need a star shaped key !\nI am sure there must be something of value behind "
+     "More locks! I need a star-shaped key!\nI am sure there must be something of value behind "
      "these doors!"},
     {"crystal_used",
-     "The machine is powered up with the energy from the crystal !\n One of the indicators has "
+     "The machine is powered up with the energy from the crystal!\n One of the indicators has "
      "turned green"},
     {"helmet_used",
      "The machine made some weird sounds and threw out a metal object studded with colored gems"},
@@ -55,7 +55,7 @@ const std::array<MessageRow, 47> kMessages{{
     {"p02_hint",
      "I am sure I have seen these symbols somewhere else.\nThey must represent some numbers"},
     {"p03_hint",
-     "The pointer symbols and the corner symbols are definitely linked in some way.I should make "
+     "The pointer symbols and the corner symbols are definitely linked in some way. I should make "
      "the pointers point to the correct corner symbols"},
     {"p04_hint",
      "The colored weights change on tapping on them.\nThe candles will rise once all the weights "

@@ -7,6 +7,7 @@
 #include "engine/tween/tween.hpp"
 #include "game/interaction/messages.hpp"
 #include "game/shell/game_root.hpp"
+#include "game/shell/game_state.hpp"
 
 namespace game {
 
@@ -23,6 +24,8 @@ void Panels::pop_up(const engine::ClipPtr& panel, engine::Ease ease) {
 }
 
 void Panels::show_pick_up_panel(const std::string& item) {
+    // Taking what is held or used already changes nothing: the list never names an item twice.
+    if (item_rank(root_.item_state(item)) >= item_rank("inventory")) return;
     root_.play_inv();
     auto panel = root_.art().symbol("PICK_UP_PANEL");
     panel->set_name("pick_up_panel");

@@ -14,13 +14,14 @@ struct LeverPosition {
     int mirror1, mirror2;
     const char* book;
     const char* area;
-    int glass;  // 1..4: s08_Glass1..4 and its tween
+    int glass;          // 1..4: s08_Glass1..4 and its tween
+    const char* loose;  // the released book, shown under its shrinking glass
 };
 constexpr std::array<LeverPosition, 4> kLeverPositions{{
-    {1, 3, "bluebook", "hs_s08_BlueBook", 3},
-    {2, 3, "purplebook", "hs_s08_PurpleBook", 4},
-    {3, 1, "greenbook", "hs_s08_GreenBook", 2},
-    {3, 2, "redbook", "hs_s08_RedBook", 1},
+    {1, 3, "bluebook", "hs_s08_BlueBook", 3, "s08_LooseBlueBook"},
+    {2, 3, "purplebook", "hs_s08_PurpleBook", 4, "s08_LoosePurpleBook"},
+    {3, 1, "greenbook", "hs_s08_GreenBook", 2, "s08_LooseGreenBook"},
+    {3, 2, "redbook", "hs_s08_RedBook", 1, "s08_LooseRedBook"},
 }};
 
 }  // namespace
@@ -66,6 +67,7 @@ void Scene08::s08_Lever_Interaction(Visit& v) {
     const std::array<const engine::ActionPtr*, 4> tweens{&v.s08_G1tween, &v.s08_G2tween,
                                                          &v.s08_G3tween, &v.s08_G4tween};
     root_.app().tweens().run(*tweens[p.glass - 1]);
+    s.find(p.loose).set_visible(true);
     root_.set_item_state(p.book, "access");
     root_.arm_pickup(s.find(p.area));
 }

@@ -91,9 +91,10 @@ std::optional<std::string> apply_given(const std::filesystem::path& store_dir,
                "continue it";
     }
     if (auto e = change(s, what, words)) return e;
-    if (!SavedGame::usable(s))
+    // Each line must leave a game that reads one way: open a puzzle before standing on it.
+    if (const auto why = SavedGame::refusal(s))
         return "given " + what + " " + engine::join_words(words) +
-               " leaves a saved game the game could not continue";
+               " leaves a saved game the game could not continue: " + *why;
     if (!s.flush()) return "could not write the saved game in the store folder";
     return std::nullopt;
 }

@@ -75,10 +75,12 @@ const std::string& GameRoot::item_state(const std::string& id) const {
     return it == game_objects_array->end() || it->second.empty() ? kNone : it->second[0];
 }
 
+// States only move on: whatever a loaded game held, no rule can give back a used item or
+// reopen a solved puzzle. Only the new-game set-up goes back, and it writes the tables whole.
 void GameRoot::set_item_state(const std::string& id, const std::string& state) {
     auto& entry = (*game_objects_array)[id];
     if (entry.empty()) entry.resize(2);
-    entry[0] = state;
+    if (item_rank(state) > item_rank(entry[0])) entry[0] = state;
 }
 
 const std::string& GameRoot::item_name(const std::string& id) const {
@@ -92,7 +94,8 @@ const std::string& GameRoot::puzzle_state(const std::string& id) const {
 }
 
 void GameRoot::set_puzzle_state(const std::string& id, const std::string& state) {
-    (*puzzle_array)[id] = {state};
+    auto& entry = (*puzzle_array)[id];
+    if (entry.empty() || puzzle_rank(state) > puzzle_rank(entry[0])) entry = {state};
 }
 
 void GameRoot::initialise_new_game_objects() {

@@ -16,12 +16,30 @@ const PuzzleRow* find_puzzle(std::string_view id) {
     return it == kPuzzles.end() ? nullptr : &*it;
 }
 
+namespace {
+
+template <std::size_t N>
+int rank_in(const std::array<std::string_view, N>& words, std::string_view w) {
+    const auto it = std::find(words.begin(), words.end(), w);
+    return it == words.end() ? -1 : static_cast<int>(it - words.begin());
+}
+
+}  // namespace
+
 bool is_item_state(std::string_view w) {
-    return std::find(kItemStates.begin(), kItemStates.end(), w) != kItemStates.end();
+    return item_rank(w) >= 0;
 }
 
 bool is_puzzle_state(std::string_view w) {
-    return std::find(kPuzzleStates.begin(), kPuzzleStates.end(), w) != kPuzzleStates.end();
+    return puzzle_rank(w) >= 0;
+}
+
+int item_rank(std::string_view w) {
+    return rank_in(kItemStates, w);
+}
+
+int puzzle_rank(std::string_view w) {
+    return rank_in(kPuzzleStates, w);
 }
 
 }  // namespace game

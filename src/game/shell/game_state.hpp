@@ -61,14 +61,18 @@ inline constexpr std::array<PuzzleRow, 15> kPuzzles{{
     {"p15", "no_access"},
 }};
 
+// In the order of progress: a state only ever moves on along its list.
 inline constexpr std::array<std::string_view, 4> kItemStates{"no_access", "access", "inventory",
                                                              "used"};
 inline constexpr std::array<std::string_view, 7> kPuzzleStates{
-    "no_access", "access", "solved", "solved1", "solved2", "solved3", "solved4"};
+    "no_access", "access", "solved1", "solved2", "solved3", "solved4", "solved"};
 
 const ItemRow* find_item(std::string_view id);
 const PuzzleRow* find_puzzle(std::string_view id);
 bool is_item_state(std::string_view w);
 bool is_puzzle_state(std::string_view w);
+// A word's place in its list; -1 for a word that is not one.
+int item_rank(std::string_view w);
+int puzzle_rank(std::string_view w);
 
 }  // namespace game

@@ -1,8 +1,9 @@
 #include "game/shell/saved_game.hpp"
 
-#include <set>
+#include <cstdio>
 #include <string>
 
+#include "game/shell/consistency.hpp"
 #include "game/shell/game_root.hpp"
 #include "game/shell/game_state.hpp"
 #include "game/shell/screens.hpp"
@@ -28,28 +29,29 @@ bool plausible_name(const std::string& s) {
 
 }  // namespace
 
-bool SavedGame::usable(const engine::Store& s) {
+std::optional<std::string> SavedGame::refusal(const engine::Store& s) {
     const auto state = s.text("save_game_state");
     const auto scene = s.text("save_current_scene");
     const auto inv = s.list("save_inventory_items_array");
     const auto items = s.map("save_game_objects_array");
     const auto puzzles = s.map("save_puzzle_array");
-    if (!state || !scene || !inv || !items || !puzzles) return false;
-    if (!is_game_screen(*scene)) return false;
-    // An item is held exactly while its state says so, once: anything else would let the
-    // player pick it up again or keep a used one.
-    std::set<std::string> held;
+    if (!state) return "no saved game";
+    if (!scene || !inv || !items || !puzzles) return "a key is missing or of another shape";
     for (const auto& id : *inv)
-        if (!find_item(id) || !held.insert(id).second) return false;
-    if (items->size() != kItems.size() || puzzles->size() != kPuzzles.size()) return false;
+        if (!find_item(id)) return "the unknown item " + id + " is listed";
+    if (items->size() != kItems.size() || puzzles->size() != kPuzzles.size())
+        return "not every item and puzzle once";
     for (const auto& [id, v] : *items) {
-        if (!find_item(id) || v.size() != 2 || !is_item_state(v[0])) return false;
-        if ((v[0] == "inventory") != (held.count(id) != 0)) return false;
-        if (!plausible_name(v[1])) return false;
+        if (!find_item(id) || v.size() != 2 || !is_item_state(v[0]))
+            return "the item entry " + id + " is none of the game's";
+        if (!plausible_name(v[1])) return "the name of " + id + " is none the bar can show";
     }
     for (const auto& [id, v] : *puzzles)
-        if (!find_puzzle(id) || v.size() != 1 || !is_puzzle_state(v[0])) return false;
-    return true;
+        if (!find_puzzle(id) || v.size() != 1 || !is_puzzle_state(v[0]))
+            return "the puzzle entry " + id + " is none of the game's";
+    // Held items, puzzles and the screen must tell one story: anything else would let the player
+    // pick an item up again, keep a used one or stand in a puzzle that is not there yet.
+    return inconsistency(*scene, *inv, *items, *puzzles);
 }
 
 void SavedGame::open_store() {
@@ -69,9 +71,20 @@ void SavedGame::save_game() {
     so->set("save_inventory_items_array", root_.inventory_items_array);
     so->set("save_game_objects_array", root_.game_objects_array);
     so->set("save_puzzle_array", root_.puzzle_array);
-    // Play goes on with the values in memory, and the save on disk stays as it was; but the
-    // game promised to save, so the player hears once that it cannot.
-    if (!so->flush() && !told_cannot_save_) {
+    // A state the next start would refuse is never written: the last good save stays, so
+    // CONTINUE GAME is not lost, and play goes on with the values in memory. Only a fault of the
+    // game can get here and the player can do nothing about it, so it is logged, not shown.
+    const auto refused = refusal(*so);
+    if (refused && !logged_refusal_) {
+        logged_refusal_ = true;
+        std::fprintf(stderr, "stardoor: progress not saved, it would not load again: %s\n",
+                     refused->c_str());
+    }
+    const bool written = !refused && so->flush();
+    if (save_watch_) save_watch_(*so, !refused);
+    // The disk failing is another matter: the game promised to save, so the player hears once
+    // that it cannot.
+    if (!refused && !written && !told_cannot_save_) {
         told_cannot_save_ = true;
         root_.show_dialogue_panel("cannot_save");
     }

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "engine/store/store.hpp"
 
@@ -25,8 +27,14 @@ class SavedGame {
     void save_game();
     void load_game_variables_populate();
 
-    // Whether a store holds a game this version can continue.
-    static bool usable(const engine::Store& s);
+    // Whether a store holds a game this version can continue; if not, why.
+    static bool usable(const engine::Store& s) { return !refusal(s); }
+    static std::optional<std::string> refusal(const engine::Store& s);
+
+    // Tests see every save once it is done: the store as the game put it, and whether the
+    // check let it through to the disk.
+    using SaveWatch = std::function<void(const engine::Store&, bool accepted)>;
+    static void watch_saves(SaveWatch watch) { save_watch_ = std::move(watch); }
 
     // More characters than the bar's label can show (two lines of its narrowest glyph): no
     // item's display name is that long.
@@ -37,6 +45,8 @@ class SavedGame {
   private:
     GameRoot& root_;
     bool told_cannot_save_ = false;
+    bool logged_refusal_ = false;
+    static inline SaveWatch save_watch_;
 };
 
 }  // namespace game

@@ -1,0 +1,344 @@
+// Whatever game is loaded, play never lists an item twice nor moves a state back, and every
+// save the game writes is one its own check lets continue.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "backends/headless/script_runner.hpp"
+#include "game/game_session.hpp"
+#include "game/interaction/panels.hpp"
+#include "game/interaction/rule_tables.hpp"
+#include "game/shell/consistency.hpp"
+#include "game/shell/game_state.hpp"
+#include "game/shell/saved_game.hpp"
+#include "game/shell/screens.hpp"
+#include "support/files.hpp"
+#include "support/headless_game.hpp"
+#include "support/monkey.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+fs::path temp_dir(const std::string& what) {
+    std::string tmpl = (fs::temp_directory_path() / ("stardoor-" + what + "-XXXXXX")).string();
+    return ::mkdtemp(tmpl.data()) ? fs::path(tmpl) : fs::path();
+}
+
+// A new game's tables standing on `scene`, changed item by item: held items are listed in the
+// order given.
+json store_on(const std::string& scene,
+              const std::vector<std::pair<std::string, std::string>>& items,
+              const std::vector<std::pair<std::string, std::string>>& puzzles) {
+    json it = json::object(), pz = json::object(), inv = json::array();
+    for (const auto& row : game::kItems)
+        it[std::string(row.id)] = {std::string(row.new_game_state), std::string(row.display_name)};
+    for (const auto& row : game::kPuzzles) pz[std::string(row.id)] = {row.new_game_state};
+    for (const auto& [id, st] : items) {
+        it[id][0] = st;
+        if (st == "inventory") inv.push_back(id);
+    }
+    for (const auto& [id, st] : puzzles) pz[id] = {st};
+    return {{"save_game_state", "saved"},
+            {"save_current_scene", scene},
+            {"save_inventory_items_array", inv},
+            {"save_game_objects_array", it},
+            {"save_puzzle_array", pz}};
+}
+
+// Holds every save of the game to its check while alive: each must be let through, and the file
+// it left on disk must be one a new start continues.
+struct SaveChecker {
+    int saves = 0;
+    std::vector<std::string> faults;
+    SaveChecker() {
+        game::SavedGame::watch_saves([this](const engine::Store& s, bool accepted) {
+            ++saves;
+            if (const auto why = game::SavedGame::refusal(s); !accepted)
+                faults.push_back("a save was refused: " + why.value_or("?"));
+            const auto on_disk = engine::Store::open(s.path().parent_path(), game::kStoreName);
+            if (const auto why = game::SavedGame::refusal(on_disk); accepted && why)
+                faults.push_back("the file written is refused: " + *why);
+        });
+    }
+    ~SaveChecker() { game::SavedGame::watch_saves(nullptr); }
+    SaveChecker(const SaveChecker&) = delete;
+    SaveChecker& operator=(const SaveChecker&) = delete;
+};
+
+TEST(Consistency, TheRulesOfTheCheckComeOutOfTheGamesTables) {
+    // A puzzle screen waits for its puzzle where every way in does: the tile of the pillar
+    // hall, the scale's spot, the corner lamp, the small key's lock. The stones and others are
+    // open from the start, the gate leads on once its key is used and the chamber's way out once
+    // the quiz is solved, whatever their puzzles say.
+    const std::map<std::string_view, std::vector<std::string_view>> waits{
+        {"puzzle03", {"p03"}}, {"puzzle04", {"p04"}}, {"puzzle07", {"p07"}}, {"puzzle13", {"p13"}}};
+    for (const auto& s : game::kScreens) {
+        const auto it = waits.find(s.label);
+        EXPECT_EQ(game::puzzles_open_on(s.label),
+                  it == waits.end() ? std::vector<std::string_view>{} : it->second)
+            << s.label;
+    }
+
+    // Items handed out by a use in place of the item used.
+    EXPECT_EQ(game::made_from("torch"), "littorch");
+    EXPECT_EQ(game::made_from("flask"), "acid");
+    for (const auto& row : game::kItems) {
+        if (row.id != "torch" && row.id != "flask") {
+            EXPECT_TRUE(game::made_from(row.id).empty()) << row.id;
+        }
+    }
+
+    // The quiz's steps belong to the quiz alone; every puzzle opens and is solved.
+    for (const auto& row : game::kPuzzles)
+        for (const auto& w : game::kPuzzleStates) {
+            const bool step = w != "no_access" && w != "access" && w != "solved";
+            EXPECT_EQ(game::puzzle_has_state(row.id, w), !step || row.id == "p14")
+                << row.id << " " << w;
+        }
+
+    // Every screen a game is played on can be named by a save, the menus by none.
+    for (const auto& s : game::kScreens)
+        EXPECT_EQ(game::savable_screen(s.label), game::is_game_screen(s.label)) << s.label;
+}
+
+// Runs lines of a play script; the first that does not hold fails the test.
+void play(backends::ScriptRunner& r, const std::vector<std::string>& lines) {
+    for (const auto& line : lines) {
+        const auto err = r.run_line(line);
+        ASSERT_FALSE(err) << line << ": " << *err;
+    }
+}
+
+TEST(Consistency, NoLoadedGameIsPlayedIntoAnItemListedTwiceOrAStateGoingBack) {
+    struct Case {
+        const char* what;
+        json store;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"the torch lit at lamp 1 while the lit torch is in lamp 2 already",
+         store_on("scene06", {{"torch", "inventory"}, {"littorch", "used"}}, {{"p07", "access"}}),
+         {"select torch", "tap hs_s06_Lamp1", "expect panels 0", "expect item torch used",
+          "expect item littorch used", "expect inventory"}},
+        {"the lit torch put into lamp 2 after the tiles behind it are solved",
+         store_on("scene06", {{"torch", "used"}, {"littorch", "inventory"}}, {{"p07", "solved"}}),
+         {"select littorch", "tap hs_s06_Lamp2", "expect item littorch used",
+          "expect puzzle p07 solved", "expect inventory"}},
+        {"the helmet put into the machine while the gem key is held already",
+         store_on("scene07",
+                  {{"crystal", "used"}, {"helmet", "inventory"}, {"octkey", "inventory"}},
+                  {{"p07", "solved"}, {"p09", "solved"}}),
+         {"select helmet", "tap hs_s07_Slot", "tap-panel", "expect item helmet used",
+          "expect item octkey inventory", "expect inventory octkey"}},
+        {"the extract on the dust while the quiz is under way",
+         store_on("scene12", {{"flask", "used"}, {"acid", "inventory"}},
+                  {{"p12", "solved"}, {"p14", "solved2"}}),
+         {"select acid", "tap s12_Dust", "expect item acid used", "expect puzzle p14 solved2",
+          "expect inventory"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path dir = temp_dir("loaded");
+        ASSERT_FALSE(dir.empty());
+        test_support::write_file(dir / "KQRD2.json", c.store.dump(1));
+        {
+            SaveChecker saves;
+            backends::ScriptRunner r(game::session_factory({}),
+                                     {"x86_64", fs::path(STARDOOR_ASSETS), dir});
+            r.start();
+            play(r, {"tap title_screen", "tap load_game_btn"});
+            play(r, c.lines);
+            play(r, {"wait 2", "expect saved yes"});
+            EXPECT_GT(saves.saves, 0);
+            EXPECT_EQ(saves.faults, std::vector<std::string>{});
+        }
+        fs::remove_all(dir);
+    }
+}
+
+TEST(Consistency, ASaveOnACloseUpAsPlayMakesItIsContinued) {
+    // A pick-up panel left open over the way to a close-up is closed there, and that saves.
+    const fs::path dir = temp_dir("close-up");
+    ASSERT_FALSE(dir.empty());
+    test_support::write_file(dir / "KQRD2.json", store_on("scene05", {}, {}).dump(1));
+    {
+        SaveChecker saves;
+        backends::ScriptRunner r(game::session_factory({}),
+                                 {"x86_64", fs::path(STARDOOR_ASSETS), dir});
+        r.start();
+        play(r,
+             {"tap title_screen", "tap load_game_btn", "expect scene scene05", "tap hs_s05_Torch",
+              "expect panels 1", "tap hs_cu_LeftPillars", "expect scene cu_LeftPillars",
+              "tap-panel", "expect saved_scene cu_LeftPillars", "restart", "tap title_screen",
+              "tap load_game_btn", "expect scene cu_LeftPillars", "expect inventory torch"});
+        EXPECT_GT(saves.saves, 0);
+        EXPECT_EQ(saves.faults, std::vector<std::string>{});
+    }
+    fs::remove_all(dir);
+}
+
+TEST(Consistency, AStateTheCheckRefusesIsNeverWrittenAndTheLastSaveStays) {
+    const fs::path dir = temp_dir("refused");
+    ASSERT_FALSE(dir.empty());
+    test_support::write_file(dir / "KQRD2.json",
+                             store_on("scene01", {{"lever", "inventory"}}, {}).dump(1));
+    test_support::HeadlessGame g(dir);
+    ASSERT_TRUE(g.tap("title_screen"));
+    ASSERT_TRUE(g.tap("load_game_btn"));
+    ASSERT_EQ(g.root.shown_label(), "scene01");
+    const std::string last = test_support::read_file(dir / "KQRD2.json");
+    // Only a fault could do this; the game must not write it, and play goes on.
+    g.root.inventory_items_array->push_back("lever");
+    ::testing::internal::CaptureStderr();
+    g.root.save_game();
+    g.root.save_game();
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(test_support::read_file(dir / "KQRD2.json"), last);
+    EXPECT_TRUE(g.root.panels_part().open().empty());
+    EXPECT_NE(log.find("lever is listed twice"), std::string::npos) << log;
+    EXPECT_EQ(log.find('\n'), log.size() - 1) << "logged once a run: " << log;
+    // Once the fault is gone, saves land again.
+    g.root.inventory_items_array->pop_back();
+    g.root.current_scene = "scene02";
+    g.root.save_game();
+    EXPECT_EQ(engine::Store::open(dir, game::kStoreName).text("save_current_scene"), "scene02");
+}
+
+// Any game the check lets continue, drawn at random: every item and puzzle at any word it can
+// take, standing on any screen a save can name, mended only where the check says it cannot be
+// read one way (a puzzle screen not yet open, a made item held while its source is not used).
+json random_consistent_store(const std::string& scene, std::mt19937& rng) {
+    auto pick = [&](auto& words) {
+        return words[std::uniform_int_distribution<std::size_t>(0, words.size() - 1)(rng)];
+    };
+    static constexpr std::array<std::string_view, 2> kOpen{"access", "solved"};
+    json items = json::object(), puzzles = json::object();
+    std::vector<std::string> held;
+    for (const auto& row : game::kItems)
+        items[std::string(row.id)] = {std::string(pick(game::kItemStates)),
+                                      std::string(row.display_name)};
+    for (const auto& row : game::kPuzzles) {
+        std::vector<std::string_view> words;
+        for (const auto& w : game::kPuzzleStates)
+            if (game::puzzle_has_state(row.id, w)) words.push_back(w);
+        puzzles[std::string(row.id)] = {std::string(pick(words))};
+    }
+    for (const auto p : game::puzzles_open_on(scene))
+        if (puzzles[p][0] == "no_access") puzzles[std::string(p)] = {pick(kOpen)};
+    for (const auto& row : game::kItems) {
+        const auto made = game::made_from(row.id);
+        if (!made.empty() && items[std::string(made)][0] == "inventory")
+            items[std::string(row.id)][0] = "used";
+    }
+    for (const auto& row : game::kItems)
+        if (items[std::string(row.id)][0] == "inventory") held.emplace_back(row.id);
+    std::shuffle(held.begin(), held.end(), rng);
+    return {{"save_game_state", "saved"},
+            {"save_current_scene", scene},
+            {"save_inventory_items_array", held},
+            {"save_game_objects_array", items},
+            {"save_puzzle_array", puzzles}};
+}
+
+TEST(Consistency, TheMonkeyPlaysRandomGamesTheCheckLetsThroughAndSavesOnlySuchGames) {
+    const fs::path base = test_support::temp_store("consistent");
+    test_support::MonkeyTally tally;
+    std::mt19937 rng(20261226);
+    const int steps = test_support::monkey_steps_per_session();
+    SaveChecker saves;
+    {
+        // A new game's saves, too.
+        fs::create_directories(base / "new");
+        test_support::Monkey m(base / "new", rng(), tally);
+        ASSERT_TRUE(m.ready());
+        m.play(steps * 4);
+        if (HasFatalFailure()) return;
+    }
+    int run = 0;
+    for (const auto& screen : game::kScreens) {
+        if (!game::savable_screen(screen.label)) continue;
+        {
+            const std::string label(screen.label);
+            const json store = random_consistent_store(label, rng);
+            SCOPED_TRACE(label + ": " + store.dump());
+            const fs::path dir = base / std::to_string(++run);
+            fs::create_directories(dir);
+            test_support::write_file(dir / "KQRD2.json", store.dump());
+            ASSERT_TRUE(game::SavedGame::usable(engine::Store::open(dir, game::kStoreName)))
+                << game::SavedGame::refusal(engine::Store::open(dir, game::kStoreName))
+                       .value_or("");
+            // The monkey fails on an item listed twice or a state gone back.
+            test_support::Monkey m(dir, rng(), tally);
+            ASSERT_TRUE(m.ready());
+            m.continue_game();
+            if (HasFatalFailure()) return;
+            EXPECT_EQ(m.root().shown_label(), label);
+            m.play(steps);
+            if (HasFatalFailure()) return;
+            ASSERT_EQ(saves.faults, std::vector<std::string>{});
+        }
+    }
+    EXPECT_GT(saves.saves, run) << "the monkey saved too little";
+    EXPECT_GT(tally.picked + tally.used + tally.puzzles_moved, 0) << "the monkey only tapped";
+    std::printf(
+        "consistent monkey: %d games, %d saves checked, %d steps, %d picked up, %d used, "
+        "%d puzzle moves\n",
+        run, saves.saves, tally.steps, tally.picked, tally.used, tally.puzzles_moved);
+    std::error_code ec;
+    fs::remove_all(base, ec);
+}
+
+// Every play script, run as its test runs it, saves only what the check lets continue.
+std::vector<std::string> play_scripts() {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(fs::path(STARDOOR_SOURCE) / "tests" / "play"))
+        if (e.path().extension() == ".play") out.push_back(e.path().stem().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+class PlayScriptSaves : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(PlayScriptSaves, AreEachOneTheGameContinues) {
+    const fs::path script = fs::path(STARDOOR_SOURCE) / "tests" / "play" / (GetParam() + ".play");
+    const fs::path work = temp_dir("saves"), store = work / "store";
+    ASSERT_FALSE(work.empty());
+    fs::create_directory(store);
+    if (auto fixture = fs::path(script).replace_extension(".store.json"); fs::exists(fixture))
+        fs::copy_file(fixture, store / "KQRD2.json");
+    std::string cpu = "x86_64";
+    std::ifstream in(script);
+    for (std::string line; std::getline(in, line);)
+        if (line.starts_with("# cpu: ")) cpu = line.substr(7);
+    // Screenshots land beside the store, as they do for the script's own test.
+    const fs::path was = fs::current_path();
+    fs::current_path(work);
+    {
+        SaveChecker saves;
+        backends::ScriptRunner r(game::session_factory({}),
+                                 {cpu, fs::path(STARDOOR_ASSETS), store});
+        EXPECT_EQ(r.run_file(script), 0);
+        EXPECT_EQ(saves.faults, std::vector<std::string>{});
+    }
+    fs::current_path(was);
+    fs::remove_all(work);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, PlayScriptSaves, ::testing::ValuesIn(play_scripts()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
