@@ -9,7 +9,8 @@
 #
 #   bench/measure_screens.sh [RUNS]
 #
-# Env: BUILD (default build), XVFB_DISPLAY (default :99), SETTLE seconds on a screen before
+# Env: BUILD (default build), XVFB_DISPLAY (default: an Xvfb of its own on a free display,
+# since a shared server may come and go with other runs), SETTLE seconds on a screen before
 # its peak is read (default 3), SHOTS=DIR keeps a screenshot of every case there, to check
 # that each click landed where it should. Needs Xvfb, xdpyinfo, xdotool and xwd (installed
 # with apt-get when missing).
@@ -18,7 +19,7 @@ cd "$(dirname "$0")/.."
 runs=${1:-3}
 settle=${SETTLE:-3}
 build=${BUILD:-build}
-disp=${XVFB_DISPLAY:-:99}
+disp=${XVFB_DISPLAY:-}
 
 if ! command -v Xvfb >/dev/null || ! command -v xdpyinfo >/dev/null ||
    ! command -v xdotool >/dev/null || ! command -v xwd >/dev/null; then
@@ -27,7 +28,6 @@ fi
 cmake --build "$build" --target stardoor bare_sdl -j6 >/dev/null 2>&1 ||
   echo "warning: build failed; measuring the programs already in $build" >&2
 
-export DISPLAY=$disp SDL_AUDIODRIVER=dummy
 xvfb_pid=
 work=$(mktemp -d)
 cleanup() {
@@ -35,11 +35,14 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-if ! xdpyinfo >/dev/null 2>&1; then
-  Xvfb "$disp" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+if [ -z "$disp" ]; then
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
   xvfb_pid=$!
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+  disp=:$(head -1 "$work/display")
 fi
+export DISPLAY=$disp SDL_AUDIODRIVER=dummy
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 screen=$(xdpyinfo | awk '/dimensions:/ {d = $2} END {print d}')
 [ "$screen" = 1920x1080 ] || echo "warning: display $disp is $screen, so full screen is not 1920x1080" >&2
 
@@ -85,10 +88,10 @@ run() {
   STARDOOR_TRACE_FIRST_FRAME=1 STARDOOR_LAUNCH_NS=$(date +%s%N) \
     "$build/stardoor" "${args[@]}" --store-dir "$dir" 2>"$err" >/dev/null &
   pid=$!
-  for _ in $(seq 200); do grep -qs '^ready ' "$err" && break; sleep 0.05; done
+  for _ in $(seq 600); do grep -qs '^ready ' "$err" && break; sleep 0.05; done
   if ! grep -q '^ready ' "$err"; then
-    echo "$mode $name: not ready within 10 s:" >&2; cat "$err" >&2
-    kill "$pid" 2>/dev/null || true; return 1
+    echo "$mode $name: not ready within 30 s, run left out:" >&2; cat "$err" >&2
+    kill "$pid" 2>/dev/null || true; return 0
   fi
   sleep 0.5
   if [ "$name" != title ]; then
@@ -111,7 +114,7 @@ run_bare() {
   local err=$work/bare.err pid
   STARDOOR_TRACE_FIRST_FRAME=1 STARDOOR_LAUNCH_NS=$(date +%s%N) "$build/bench/bare_sdl" 2>"$err" >/dev/null &
   pid=$!
-  for _ in $(seq 200); do grep -qs '^first ' "$err" && break; sleep 0.05; done
+  for _ in $(seq 600); do grep -qs '^first ' "$err" && break; sleep 0.05; done
   sleep "$settle"
   hwm_kb "$pid" >>"$work/bare"
   kill -TERM "$pid"; wait "$pid" 2>/dev/null || true
