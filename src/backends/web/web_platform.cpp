@@ -124,6 +124,35 @@ void WebPlatform::tap(double css_x, double css_y) {
     session_->app().stage().tap(p->x, p->y);
 }
 
+void WebPlatform::press(double css_x, double css_y) {
+    if (!session_ || quit_) return;
+    const auto p = viewport_.to_stage({css_x, css_y});
+    if (!p) return;
+    ++taps_;
+    session_->app().pointer().press(p->x, p->y);
+}
+
+void WebPlatform::move(double css_x, double css_y) {
+    if (!session_ || quit_ || !session_->app().pointer().down()) return;
+    if (const auto p = viewport_.to_stage({css_x, css_y}))
+        session_->app().pointer().move(p->x, p->y);
+    else
+        session_->app().pointer().release();
+}
+
+void WebPlatform::release() {
+    if (session_) session_->app().pointer().release();
+}
+
+void WebPlatform::key(const std::string& name, bool shift) {
+    if (!session_ || quit_) return;
+    if (app_event_) app_event_(engine::AppEvent::Key);
+    if (quit_) return;
+    auto k = engine::key_from_name(name);
+    k.shift = k.shift || shift;
+    session_->app().key(k);
+}
+
 void WebPlatform::resize(int css_w, int css_h) {
     if (!window_) return;
     SDL_SetWindowSize(window_, std::max(css_w, 1), std::max(css_h, 1));
@@ -138,9 +167,14 @@ void WebPlatform::send(engine::AppEvent e) {
 
 std::optional<std::pair<double, double>> WebPlatform::locate(const std::string& name) {
     if (!session_) return std::nullopt;
-    auto* o = session_->app().stage().find_visible(name);
+    const auto& stage = session_->app().stage();
+    auto* o = stage.find_visible(name);
     if (!o || !o->effectively_visible()) return std::nullopt;
-    auto c = engine::Stage::painted_centre(*o);
+    // Where the object takes taps, a point that really reaches it; else its painted middle.
+    std::optional<engine::Point> c;
+    for (const auto& t : stage.targets())
+        if (t.object == o) c = t.at;
+    if (!c) c = engine::Stage::painted_centre(*o);
     if (!c) return std::nullopt;
     const engine::Point at = viewport_.to_window(*c);
     return std::make_pair(at.x, at.y);

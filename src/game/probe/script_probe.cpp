@@ -6,8 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/guide/key_play.hpp"
+#include "game/guide/marks.hpp"
 #include "game/interaction/inventory_bar.hpp"
 #include "game/interaction/panels.hpp"
+#include "game/probe/follow_hint.hpp"
 #include "game/probe/given_start.hpp"
 #include "game/shell/game_root.hpp"
 #include "game/shell/game_state.hpp"
@@ -140,6 +143,12 @@ std::vector<ScriptWord> make_rows() {
          .about = "tap the topmost open panel (message or pick-up)",
          .runners = kRunsHeadless,
          .run = probe(Fn{tap_panel})},
+        {.word = "follow-hint",
+         .args = {},
+         .about = "close open panels, ask HINT in the in-game menu until the deepest hint shows, "
+                  "then do what it says by real taps",
+         .runners = kRunsHeadless,
+         .run = probe(Fn{follow_hint})},
         {.word = "select",
          .args = {{"ITEM"}},
          .about = "scroll the bar with real taps until ITEM shows, then tap hs_Inventory",
@@ -241,6 +250,29 @@ std::vector<ScriptWord> make_rows() {
         expect("expect pickup", {{"ITEM"}}, "the topmost panel is a pick-up panel for ITEM",
                [](ScriptProbe& p, ScriptHost&, const ScriptArgs& a) {
                    return open_panel(p.root(), "pickup", a.word(0));
+               }),
+        expect("expect glowing", {{"SHAPE", ArgKind::Word, ArgCount::Many}},
+               "the shapes the marks of a hold show now, each once, in the order way item spot "
+               "other (alone: none)",
+               [](ScriptProbe& p, ScriptHost&, const ScriptArgs& a) -> Result {
+                   const auto marks = p.root().spots().glowing();
+                   std::vector<std::string> got;
+                   for (const char* shape : {"way", "item", "spot", "other"})
+                       if (std::find(marks.begin(), marks.end(), shape) != marks.end())
+                           got.emplace_back(shape);
+                   if (a.words(0) == got) return std::nullopt;
+                   return "expected glowing [" + join_words(a.words(0)) + "], got [" +
+                          join_words(got) + "]";
+               }),
+        expect("expect mark", {{"NAME"}, {"SHAPE"}},
+               "the shape marking the target NAME while a hold shows them (none: no mark)",
+               [](ScriptProbe& p, ScriptHost&, const ScriptArgs& a) {
+                   return differs("mark of " + a.word(0), a.word(1),
+                                  p.root().spots().mark_of(a.word(0)));
+               }),
+        expect("expect focus", {{"NAME"}}, "the target the key focus ring shows (none: no ring)",
+               [](ScriptProbe& p, ScriptHost&, const ScriptArgs& a) {
+                   return differs("focus", a.word(0), p.root().keys().focused());
                }),
         expect("expect saved", {{"yes|no", ArgKind::YesNo}},
                "the store file on disk holds a saved game",
