@@ -127,16 +127,17 @@ std::optional<Point> Stage::painted_centre(const DisplayObject& obj) {
     }
     const Point c{sx / pts.size(), sy / pts.size()};
     // A ring-shaped picture has its centroid outside itself: take the nearest painted point.
+    // Squared distances: the same nearest point, without a square root per painted pixel.
     Point best = pts.front();
-    double best_d = std::numeric_limits<double>::max();
+    double best_d2 = std::numeric_limits<double>::max();
     for (const auto& p : pts) {
-        const double d = std::hypot(p.x - c.x, p.y - c.y);
-        if (d < best_d) {
-            best_d = d;
+        const double d2 = (p.x - c.x) * (p.x - c.x) + (p.y - c.y) * (p.y - c.y);
+        if (d2 < best_d2) {
+            best_d2 = d2;
             best = p;
         }
     }
-    return best_d < 0.75 ? c : best;
+    return best_d2 < 0.75 * 0.75 ? c : best;
 }
 
 std::vector<Target> Stage::targets() const {
