@@ -60,13 +60,23 @@ TEST(Screens, NothingTheGameQueuedOutlivesIt) {
         fs::temp_directory_path() / ("stardoor-queues-" + std::to_string(::getpid()));
     backends::HeadlessPlatform platform{{"x86_64", fs::path(STARDOOR_ASSETS), store}};
     engine::App app{platform};
+    // Beside the game's own, a load, a next-frame step and a frame handler that only tell
+    // whether they ran; queued after the frame, they surely still wait when the game goes.
+    bool loaded = false, stepped = false, handled = false;
     {
         game::GameRoot root{app, {}};
         app.frame(1.0 / 30);  // step one: the water loads are on their way
+        app.loader().submit([] { return std::shared_ptr<void>(); },
+                            [&](std::shared_ptr<void>) { loaded = true; });
+        app.on_next_frame([&] { stepped = true; });
+        app.set_frame_handler([&] { handled = true; });
     }
+    EXPECT_TRUE(app.loader().idle()) << "loads of the ended game are still waiting";
     app.loader().wait_idle();
     for (int i = 0; i < 5; ++i) app.frame(1.0 / 30);
-    EXPECT_TRUE(app.loader().idle());
+    EXPECT_FALSE(loaded) << "a load was delivered after the game ended";
+    EXPECT_FALSE(stepped) << "a next-frame step ran after the game ended";
+    EXPECT_FALSE(handled) << "the frame handler ran after the game ended";
     std::error_code ec;
     fs::remove_all(store, ec);
 }

@@ -1,13 +1,12 @@
 #include "engine/art/art.hpp"
 
 #include "engine/app/files.hpp"
+#include "engine/art/manifest.hpp"
 #include "engine/art/png_pages.hpp"
 
 #include <SDL.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -15,26 +14,6 @@ namespace engine {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-constexpr double kCookedScale = 2.0;
-
-struct ArtNode {
-    bool is_text = false;
-    std::string name, cls;
-    double x = 0, y = 0, rotation = 0, sx = 1, sy = 1;
-    bool tappable = true;
-    std::vector<std::shared_ptr<ArtNode>> children;
-    struct Frame {
-        std::string label;
-        std::shared_ptr<const Picture> image;
-        std::vector<std::shared_ptr<ArtNode>> children;
-    };
-    std::vector<Frame> frames;
-    // Text fields.
-    double bx = 0, by = 0, bw = 0, bh = 0;
-    TextStyle style;
-    std::string text;
-};
 
 DecodedArt::~DecodedArt() {
     for (auto* s : pages) SDL_FreeSurface(s);
@@ -44,34 +23,40 @@ std::shared_ptr<DecodedArt> decode_art(const fs::path& manifest, double texture_
                                        const FileSource& files) {
     auto d = std::make_shared<DecodedArt>();
     d->source = manifest.string();
-    files.make_local(manifest);
-    std::ifstream in(manifest, std::ios::binary);
-    if (!in) {
-        d->error = "cannot read " + manifest.string();
-        return d;
-    }
-    std::stringstream buf;
-    buf << in.rdbuf();
-    d->manifest_text = buf.str();
-    json m = json::parse(d->manifest_text, nullptr, false);
-    if (m.is_discarded() || !m.contains("atlases")) {
-        d->error = manifest.string() + ": not a cooked manifest";
-        return d;
-    }
-    // A display at half the cooked density reads the half-size pages the cooker made.
-    const bool half = texture_scale < kCookedScale && m.contains("atlases_half");
-    const double scale_read = half ? kCookedScale / 2 : kCookedScale;
-    for (const auto& page : m[half ? "atlases_half" : "atlases"]) {
-        const fs::path p = manifest.parent_path() / page.get<std::string>();
+    // Everything that can be wrong with the files is caught here, on whichever thread decodes,
+    // and becomes the one message the game's thread reports.
+    try {
+        files.make_local(manifest);
+        std::string bytes;
+        const ReadResult read = read_data_file(manifest, limits::kManifestBytes, bytes, d->error);
+        if (read != ReadResult::Ok) {
+            d->missing = read == ReadResult::Missing;
+            return d;
+        }
+        const json m = parse_manifest(bytes);
+        // A display at half the cooked density reads the half-size pages the cooker made.
+        const bool half = texture_scale < kCookedScale && m.contains("atlases_half");
+        const double scale_read = half ? kCookedScale / 2 : kCookedScale;
         const int shrink = texture_scale < scale_read
                                ? static_cast<int>(std::lround(scale_read / texture_scale))
                                : 1;
-        files.make_local(p);
-        SDL_Surface* rgba = read_page(p, shrink, d->error);
-        if (!rgba) return d;
-        d->pages.push_back(rgba);
+        std::vector<PageSize> sizes;
+        for (const auto& page : manifest_pages(m, half)) {
+            const fs::path p = manifest.parent_path() / page;
+            files.make_local(p);
+            SDL_Surface* rgba = read_page(p, shrink, d->error);
+            if (!rgba) return d;
+            d->pages.push_back(rgba);
+            sizes.push_back({page, rgba->w, rgba->h});
+        }
+        d->page_scale = std::min(texture_scale, kCookedScale);
+        d->root = read_manifest_tree(m, sizes, d->page_scale);
+    } catch (const std::exception& e) {
+        d->error = manifest.string() + ": " + e.what();
+    } catch (...) {
+        d->error = manifest.string() + ": unreadable";
     }
-    d->page_scale = std::min(texture_scale, kCookedScale);
+    if (!d->error.empty()) d->root.reset();
     return d;
 }
 
@@ -88,10 +73,6 @@ ArtLibrary::ArtLibrary(fs::path dir, SDL_Renderer* renderer, std::function<doubl
       files_(files) {}
 
 namespace {
-
-std::uint8_t hex2(const std::string& s, std::size_t i) {
-    return static_cast<std::uint8_t>(std::stoi(s.substr(i, 2), nullptr, 16));
-}
 
 // A 1-unit alpha map of a picture cut from a page of `scale` pixels per unit.
 void build_mask(Picture& pic, const SDL_Surface* page, double scale, int x, int y, int w, int h) {
@@ -116,87 +97,36 @@ void build_mask(Picture& pic, const SDL_Surface* page, double scale, int x, int 
     }
 }
 
+// The decoded tree again, with pictures on the textures made from its pages.
 struct Builder {
-    const std::string& source;
     const std::vector<SDL_Surface*>& pages;
     const std::vector<std::shared_ptr<Texture>>& textures;
     double page_scale;
     bool hit_masks;
 
-    std::shared_ptr<ArtNode> node(const json& j) {
-        auto n = std::make_shared<ArtNode>();
-        n->name = j.value("name", "");
-        if (j.value("type", "clip") == "text") {
-            n->is_text = true;
-            const auto& box = j.at("box");
-            n->bx = box[0];
-            n->by = box[1];
-            n->bw = box[2];
-            n->bh = box[3];
-            n->style.font = j.value("font", "");
-            n->style.size = j.value("size", 20.0);
-            const std::string col = j.value("color", "#000000");
-            if (col.size() == 7) {
-                n->style.r = hex2(col, 1);
-                n->style.g = hex2(col, 3);
-                n->style.b = hex2(col, 5);
-            }
-            n->style.bold = j.value("bold", false);
-            n->style.italic = j.value("italic", false);
-            const std::string al = j.value("align", "left");
-            n->style.align = al == "center"  ? TextStyle::Align::Center
-                             : al == "right" ? TextStyle::Align::Right
-                                             : TextStyle::Align::Left;
-            n->style.valign = j.value("valign", "top") == "middle" ? TextStyle::VAlign::Middle
-                                                                   : TextStyle::VAlign::Top;
-            n->text = j.value("text", "");
-            return n;
+    std::shared_ptr<ArtNode> node(const ArtNode& from) {
+        auto n = std::make_shared<ArtNode>(from);
+        for (auto& c : n->children) c = node(*c);
+        for (auto& f : n->frames) {
+            if (f.rect) f.image = picture(*f.rect);
+            for (auto& c : f.children) c = node(*c);
         }
-        n->cls = j.value("class", "");
-        n->x = j.value("x", 0.0);
-        n->y = j.value("y", 0.0);
-        n->rotation = j.value("rotation", 0.0);
-        n->sx = j.value("scaleX", 1.0);
-        n->sy = j.value("scaleY", 1.0);
-        n->tappable = j.value("tappable", true);
-        if (j.contains("children"))
-            for (const auto& c : j["children"]) n->children.push_back(node(c));
-        if (j.contains("frames")) {
-            for (const auto& f : j["frames"]) {
-                ArtNode::Frame fr;
-                fr.label = f.value("label", "");
-                if (f.contains("image") && !f["image"].is_null()) fr.image = picture(f["image"]);
-                if (f.contains("children"))
-                    for (const auto& c : f["children"]) fr.children.push_back(node(c));
-                n->frames.push_back(std::move(fr));
-            }
-        }
-        if (n->frames.empty()) n->frames.resize(1);
         return n;
     }
 
-    std::shared_ptr<const Picture> picture(const json& im) {
-        const int atlas = im.at("atlas");
-        if (atlas < 0 || atlas >= static_cast<int>(pages.size()))
-            art_error(source + ": picture on a missing atlas page");
+    std::shared_ptr<const Picture> picture(const PageRect& r) {
         auto pic = std::make_shared<Picture>();
-        const int x = im.at("x"), y = im.at("y"), w = im.at("w"), h = im.at("h");
-        pic->ox = im.at("ox");
-        pic->oy = im.at("oy");
-        pic->w = w / kCookedScale;
-        pic->h = h / kCookedScale;
-        // Manifest rectangles are in cooked pixels; the pages may have been shrunk since.
-        const double k = page_scale / kCookedScale;
-        const int px = static_cast<int>(std::floor(x * k)),
-                  py = static_cast<int>(std::floor(y * k));
-        const int pw = std::max(1, static_cast<int>(std::ceil((x + w) * k)) - px);
-        const int ph = std::max(1, static_cast<int>(std::ceil((y + h) * k)) - py);
-        pic->src_x = px;
-        pic->src_y = py;
-        pic->src_w = pw;
-        pic->src_h = ph;
+        pic->ox = r.ox;
+        pic->oy = r.oy;
+        pic->w = r.w_units;
+        pic->h = r.h_units;
+        pic->src_x = r.x;
+        pic->src_y = r.y;
+        pic->src_w = r.w;
+        pic->src_h = r.h;
+        const auto atlas = static_cast<std::size_t>(r.atlas);
         pic->page = textures[atlas];
-        if (hit_masks) build_mask(*pic, pages[atlas], page_scale, px, py, pw, ph);
+        if (hit_masks) build_mask(*pic, pages[atlas], page_scale, r.x, r.y, r.w, r.h);
         return pic;
     }
 };
@@ -230,9 +160,9 @@ DisplayPtr make(const ArtNode& n, const std::string& source) {
 }  // namespace
 
 std::shared_ptr<ArtAsset> ArtLibrary::finish(const DecodedArt& d, bool hit_masks) {
-    if (!d.error.empty()) return nullptr;
-    json m = json::parse(d.manifest_text, nullptr, false);
-    if (m.is_discarded()) return nullptr;
+    if (d.missing) return nullptr;
+    if (!d.error.empty() || !d.root)
+        art_error(d.error.empty() ? d.source + ": unreadable" : d.error);
     std::vector<std::shared_ptr<Texture>> textures;
     for (auto* page : d.pages) {
         SDL_Texture* tex = renderer_ ? SDL_CreateTextureFromSurface(renderer_, page) : nullptr;
@@ -241,8 +171,8 @@ std::shared_ptr<ArtAsset> ArtLibrary::finish(const DecodedArt& d, bool hit_masks
     }
     auto asset = std::make_shared<ArtAsset>();
     asset->source = d.source;
-    Builder b{asset->source, d.pages, textures, d.page_scale, hit_masks};
-    asset->root = b.node(m.at("root"));
+    Builder b{d.pages, textures, d.page_scale, hit_masks};
+    asset->root = b.node(*d.root);
     return asset;
 }
 
@@ -259,7 +189,7 @@ std::shared_ptr<ArtAsset> ArtLibrary::load(const std::string& rel) {
         if (auto a = it->second.lock()) return a;
     auto decoded = decode_art(dir_ / (rel + ".json"), scale, files_);
     auto asset = finish(*decoded);
-    if (!asset) art_error(decoded->error.empty() ? rel + ": unreadable" : decoded->error);
+    if (!asset) art_error(decoded->error);
     cache_[key] = asset;
     return asset;
 }

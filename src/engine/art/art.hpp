@@ -17,13 +17,18 @@ struct SDL_Surface;
 
 namespace engine {
 
-// A cooked file, decoded; safe to make on a worker thread.
+struct ArtNode;
+
+// A cooked file, decoded and checked; safe to make on a worker thread.
 struct DecodedArt {
-    std::string source;  // for messages, e.g. "screens/scene01"
-    std::string manifest_text;
+    std::string source;  // the manifest's path, for messages
+    std::shared_ptr<const ArtNode> root;
     std::vector<SDL_Surface*> pages;
     double page_scale = 2;  // pixels per stage unit of `pages`
-    std::string error;      // non-empty when the file could not be read
+    // Non-empty, naming the file, when the art could not be read. Every way the data can be
+    // damaged ends here, never in a throw.
+    std::string error;
+    bool missing = false;  // no manifest under the name at all
     DecodedArt() = default;
     ~DecodedArt();
     // It owns its pages: one copy frees them.
@@ -38,7 +43,6 @@ std::shared_ptr<DecodedArt> decode_art(const std::filesystem::path& manifest, do
                                        const FileSource& files);
 
 // The definitions of one cooked file, with its textures; clips made from it share its pictures.
-struct ArtNode;
 struct ArtAsset {
     std::string source;
     std::shared_ptr<ArtNode> root;
@@ -59,8 +63,9 @@ class ArtLibrary {
     ClipPtr symbol(const std::string& cls);
     // Any cooked file, by path relative to the art folder without ".json" ("water/lakeWater").
     ClipPtr instance(const std::string& rel);
-    // Finishes a decoded file on the game's thread; null when it could not be read. Art that
-    // never takes taps can skip its hit masks.
+    // Finishes a decoded file on the game's thread. Damaged art stops the game with art_error
+    // naming the file; a manifest that is not there at all gives null. Art that never takes
+    // taps can skip its hit masks.
     std::shared_ptr<ArtAsset> finish(const DecodedArt& decoded, bool hit_masks = true);
     static ClipPtr instantiate(const ArtAsset& asset, const std::string& name);
 

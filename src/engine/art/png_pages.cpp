@@ -10,27 +10,67 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/app/files.hpp"
+
 namespace engine {
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
+std::uint32_t be32(const unsigned char* p) {
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
+           std::uint32_t{p[3]};
+}
+
+// libpng reads from the bytes in memory and reports through here: whatever it finds wrong ends
+// as one message, never a word of its own on stderr nor an abort.
+struct Source {
+    const unsigned char* data;
+    std::size_t size, pos = 0;
+    char message[160] = "";
 };
+
+void on_png_error(png_structp png, png_const_charp msg) {
+    auto* src = static_cast<Source*>(png_get_error_ptr(png));
+    std::snprintf(src->message, sizeof src->message, "%s", msg ? msg : "");
+    png_longjmp(png, 1);
+}
+void on_png_warning(png_structp, png_const_charp) {}
+
+void read_bytes(png_structp png, png_bytep out, png_size_t n) {
+    auto* src = static_cast<Source*>(png_get_io_ptr(png));
+    if (n > src->size - src->pos) png_error(png, "the file ends early");
+    std::memcpy(out, src->data + src->pos, n);
+    src->pos += n;
+}
 
 }  // namespace
 
 SDL_Surface* read_page(const std::filesystem::path& path, int shrink_by, std::string& error) {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
-        error = "cannot read " + path.string();
+    std::string bytes;
+    if (read_data_file(path, limits::kPageBytes, bytes, error) != ReadResult::Ok) return nullptr;
+    const std::string name = path.string();
+    // The size comes from the header, before libpng allocates or decodes anything.
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    const auto* head = reinterpret_cast<const unsigned char*>(bytes.data());
+    if (bytes.size() < 33 || std::memcmp(head, kSignature, 8) != 0 ||
+        std::memcmp(head + 12, "IHDR", 4) != 0) {
+        error = name + ": not a PNG";
         return nullptr;
     }
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    const std::uint32_t head_w = be32(head + 16), head_h = be32(head + 20);
+    if (head_w == 0 || head_h == 0 || head_w > kMaxPageWidth || head_h > kMaxPageHeight) {
+        error = name + ": a page of " + std::to_string(head_w) + "x" + std::to_string(head_h) +
+                " pixels (at most " + std::to_string(kMaxPageWidth) + "x" +
+                std::to_string(kMaxPageHeight) + ")";
+        return nullptr;
+    }
+    Source src{head, bytes.size()};
+    png_structp png =
+        png_create_read_struct(PNG_LIBPNG_VER_STRING, &src, on_png_error, on_png_warning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_read_struct(&png, nullptr, nullptr);
-        error = "out of memory reading " + path.string();
+        error = "out of memory reading " + name;
         return nullptr;
     }
     const int shrink = shrink_by < 1 ? 1 : shrink_by;
@@ -43,10 +83,11 @@ SDL_Surface* read_page(const std::filesystem::path& path, int shrink_by, std::st
         if (out) SDL_FreeSurface(out);
         std::free(rows);
         std::free(acc);
-        error = path.string() + ": not a readable PNG";
+        error = name + ": not a readable PNG (" + src.message + ")";
         return nullptr;
     }
-    png_init_io(png, file.get());
+    png_set_read_fn(png, &src, read_bytes);
+    png_set_user_limits(png, kMaxPageWidth, kMaxPageHeight);
     png_read_info(png, info);
     // Whatever the page holds, read it as 8-bit RGBA.
     png_set_expand(png);
@@ -60,6 +101,7 @@ SDL_Surface* read_page(const std::filesystem::path& path, int shrink_by, std::st
     const int ow = (w + shrink - 1) / shrink, oh = (h + shrink - 1) / shrink;
     out = SDL_CreateRGBSurfaceWithFormat(0, ow, oh, 32, SDL_PIXELFORMAT_ABGR8888);
     const std::size_t stride = static_cast<std::size_t>(w) * 4;
+    if (png_get_rowbytes(png, info) != stride) png_error(png, "not 8-bit RGBA after expanding");
     rows = static_cast<png_byte*>(std::malloc(stride * static_cast<std::size_t>(shrink)));
     acc = static_cast<std::uint32_t*>(
         std::malloc(static_cast<std::size_t>(ow) * 5 * sizeof(std::uint32_t)));

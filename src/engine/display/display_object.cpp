@@ -28,8 +28,10 @@ std::uint64_t next_serial() {
 
 void art_error(const std::string& message) {
     std::fprintf(stderr, "stardoor: art error: %s\n", message.c_str());
-    std::fflush(stderr);
-    std::abort();
+    std::fflush(nullptr);
+    // Damaged data is the player's disk, not a bug to dump core for. Nothing is unwound: the
+    // loader's worker may still be decoding, and the saved game is already whole on disk.
+    std::_Exit(1);
 }
 
 #define SETTER(fn, field)              \

@@ -110,8 +110,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
 using DisplayPtr = std::shared_ptr<DisplayObject>;
 
-// Stops the program with a message naming what the art lacks; the manifest test catches these
-// before a player can.
+// Stops the program with exit code 1 and a message naming the file and what the art lacks:
+// damaged cooked data and art that lacks what the game asks for both end here. The manifest
+// test catches the latter before a player can.
 [[noreturn]] void art_error(const std::string& message);
 
 }  // namespace engine

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
@@ -15,22 +14,50 @@
 
 namespace engine {
 
+namespace {
+
+constexpr std::size_t kMostFamilies = 64;
+
+// A face's file lies in the fonts folder, as the build puts it there.
+bool plain_file_name(const std::string& s) {
+    return !s.empty() && s.find('/') == std::string::npos && s != "." && s != "..";
+}
+
+}  // namespace
+
 Renderer::Renderer(SDL_Renderer* r, std::filesystem::path fonts_dir, const FileSource& files)
     : r_(r), fonts_dir_(std::move(fonts_dir)), files_(files) {
     if (!TTF_WasInit()) TTF_Init();
-    files_.make_local(fonts_dir_ / "fonts.json");
-    std::ifstream in(fonts_dir_ / "fonts.json");
-    const auto doc = nlohmann::json::parse(in, nullptr, false);
-    if (!doc.is_object() || !doc.contains("families") || !doc["families"].is_object()) {
-        std::fprintf(stderr, "stardoor: %s/fonts.json is missing or unreadable: no text\n",
-                     fonts_dir_.c_str());
+    const auto list = fonts_dir_ / "fonts.json";
+    files_.make_local(list);
+    std::string bytes, error;
+    const ReadResult read = read_data_file(list, limits::kFontListBytes, bytes, error);
+    if (read == ReadResult::Missing) {
+        std::fprintf(stderr, "stardoor: %s is missing: no text\n", list.c_str());
         return;
     }
+    if (read != ReadResult::Ok) art_error(error);
+    const auto doc = nlohmann::json::parse(bytes, nullptr, false);
+    const auto damaged = [&](const std::string& why) { art_error(list.string() + ": " + why); };
+    if (doc.is_discarded()) damaged("not JSON");
+    if (!doc.is_object() || !doc.contains("families") || !doc["families"].is_object())
+        damaged("no \"families\"");
+    if (doc["families"].size() > kMostFamilies)
+        damaged("more than " + std::to_string(kMostFamilies) + " families");
+    const auto face = [&](const nlohmann::json& faces, const char* key,
+                          const std::string& or_else) {
+        const auto it = faces.find(key);
+        if (it == faces.end() && !or_else.empty()) return or_else;
+        if (it == faces.end() || !it->is_string() || !plain_file_name(it->get<std::string>()))
+            damaged(std::string("a \"") + key + "\" face that is not a file name");
+        return it->get<std::string>();
+    };
+    if (doc.contains("default") && !doc["default"].is_string()) damaged("\"default\" is not text");
     default_family_ = doc.value("default", "");
     for (const auto& [family, faces] : doc["families"].items()) {
-        if (!faces.is_object()) continue;
-        const std::string regular = faces.value("regular", "");
-        families_[family] = {regular, faces.value("bold", regular), faces.value("italic", regular)};
+        if (!faces.is_object()) damaged("the family \"" + family + "\" is not an object");
+        const std::string regular = face(faces, "regular", "");
+        families_[family] = {regular, face(faces, "bold", regular), face(faces, "italic", regular)};
     }
 }
 
@@ -53,10 +80,23 @@ TTF_Font* Renderer::font(const TextStyle& s, int px) {
     const std::string& file = s.bold     ? it->second.bold
                               : s.italic ? it->second.italic
                                          : it->second.regular;
-    files_.make_local(fonts_dir_ / file);
-    TTF_Font* f = TTF_OpenFont((fonts_dir_ / file).c_str(), px);
-    if (!f)
-        std::fprintf(stderr, "stardoor: cannot open font %s: %s\n", file.c_str(), TTF_GetError());
+    auto& bytes = font_bytes_[file];
+    if (!bytes) {
+        const auto path = fonts_dir_ / file;
+        files_.make_local(path);
+        std::string data, error;
+        const ReadResult read = read_data_file(path, limits::kFontBytes, data, error);
+        if (read == ReadResult::Missing) {
+            std::fprintf(stderr, "stardoor: cannot open font %s: %s\n", file.c_str(),
+                         error.c_str());
+            return fonts_[key] = nullptr;
+        }
+        if (read != ReadResult::Ok) art_error(error);
+        bytes = std::make_shared<const std::string>(std::move(data));
+    }
+    TTF_Font* f =
+        TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, px);
+    if (!f) art_error((fonts_dir_ / file).string() + ": not a font (" + TTF_GetError() + ")");
     fonts_[key] = f;
     return f;
 }

@@ -22,7 +22,8 @@ class Renderer {
   public:
     // fonts_dir holds the font files and fonts.json, which maps the families that the art
     // names to a file per face and says which family serves fields that name none. The font
-    // files are made local through `files` before they are opened.
+    // files are made local through `files` before they are opened. A damaged font list or font
+    // file stops the game with art_error naming it; a missing one leaves its text undrawn.
     Renderer(SDL_Renderer* r, std::filesystem::path fonts_dir,
              const FileSource& files = files_on_disk());
     ~Renderer();
@@ -59,6 +60,8 @@ class Renderer {
     std::map<std::uint64_t, TextCache> texts_;
     std::map<std::uint64_t, GlowCache> glows_;
     std::map<std::tuple<std::string, bool, bool, int>, TTF_Font*> fonts_;
+    // Each font file read once, whole; its fonts read from these bytes while they are open.
+    std::map<std::string, std::shared_ptr<const std::string>> font_bytes_;
     struct Faces {
         std::string regular, bold, italic;
     };
