@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "stardoor_build.hpp"
+
 namespace stardoor {
 
 namespace {
@@ -26,8 +28,13 @@ std::variant<Options, UsageError> parse_command_line(const std::vector<std::stri
             return UsageError{a + " needs a value"};
         if (a == "--headless")
             o.headless = true;
-        else if (a == "--fullscreen")
+        else if (a == "--fullscreen") {
             o.fullscreen = true;
+            o.window = false;
+        } else if (a == "--window") {
+            o.window = true;
+            o.fullscreen = false;
+        }
         else if (a == "--gpu")
             o.gpu = true;
         else if (a == "--script")
@@ -50,6 +57,9 @@ std::variant<Options, UsageError> parse_command_line(const std::vector<std::stri
         } else if (a == "--help" || a == "-h") {
             o.help = true;
             return o;
+        } else if (a == "--version") {
+            o.version = true;
+            return o;
         } else {
             return UsageError{"unknown option " + a, true};
         }
@@ -70,21 +80,45 @@ game::GameSettings settings_from_environment() {
 }
 
 const char* usage_text() {
-    return "usage: stardoor [--fullscreen] [--gpu] [--store-dir DIR] [--data-dir DIR]\n"
+    return "usage: stardoor [--fullscreen | --window] [--gpu] [--store-dir DIR] [--data-dir DIR]\n"
            "                [--store-host HOST] [--developer-id ID]\n"
            "       stardoor --headless --script FILE [--store-dir DIR] [--cpu ARM|x86_64]\n"
-           "       stardoor --script-words\n"
+           "       stardoor --script-words | --version | --help\n"
            "\n"
-           "  --fullscreen      play in full screen\n"
+           "  --fullscreen      play in full screen this time\n"
+           "  --window          play in a window this time (F11 or Alt+Enter switches)\n"
            "  --gpu             draw with an accelerated renderer instead of the software one\n"
            "  --store-dir DIR   keep the saved game in DIR (default: the user's data folder)\n"
-           "  --data-dir DIR    the cooked game files (default: assets/ beside the program)\n"
+           "  --data-dir DIR    the cooked game files (default: assets/ beside the program, or the\n"
+           "                    installed ones)\n"
            "  --store-host HOST host of the more-games page (or STARDOOR_STORE_HOST)\n"
            "  --developer-id ID maker's id on that page (or STARDOOR_DEVELOPER_ID)\n"
            "  --headless        no window: a virtual clock, for play scripts\n"
            "  --script FILE     run a play script (with --headless)\n"
            "  --cpu FAMILY      processor family the platform reports (headless)\n"
-           "  --script-words    print every word a play script can use, with its arguments";
+           "  --script-words    print every word a play script can use, with its arguments\n"
+           "  --version         print the version\n"
+           "  --help            print this text";
+}
+
+std::string version_text() {
+    return std::string("stardoor ") + stardoor::build::kVersion;
+}
+
+std::vector<std::filesystem::path> data_dir_candidates(const std::filesystem::path& program_dir) {
+    return {program_dir / "assets", (program_dir / build::kDataFromProgram).lexically_normal(),
+            build::kInstalledDataDir};
+}
+
+std::filesystem::path find_data_dir(const std::filesystem::path& program_dir) {
+    const auto candidates = data_dir_candidates(program_dir);
+    for (const auto& d : candidates) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(d / "art", ec) &&
+            std::filesystem::is_directory(d / "fonts", ec))
+            return d;
+    }
+    return candidates.front();
 }
 
 }  // namespace stardoor

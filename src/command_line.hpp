@@ -12,9 +12,12 @@ namespace stardoor {
 
 struct Options {
     bool help = false;
+    bool version = false;
     bool script_words = false;  // print the play-script words and end
     bool headless = false;
+    // Both false: the window as the settings file remembers it. The later option wins.
     bool fullscreen = false;
+    bool window = false;
     bool gpu = false;
     std::filesystem::path script;
     // Empty: the defaults (the user's data folder, assets/ beside the program).
@@ -38,5 +41,14 @@ std::variant<Options, UsageError> parse_command_line(const std::vector<std::stri
 game::GameSettings settings_from_environment();
 
 const char* usage_text();
+// "stardoor VERSION": the version is the build's, set once in CMakeLists.txt.
+std::string version_text();
+
+// Where the cooked game files may be, for a program in `program_dir`, in the order tried:
+// assets/ beside it (the build folder), then the install's data folder found from the program's
+// own place, then the one of the prefix it was built for.
+std::vector<std::filesystem::path> data_dir_candidates(const std::filesystem::path& program_dir);
+// The first candidate that holds art/ and fonts/; the first of all where none does.
+std::filesystem::path find_data_dir(const std::filesystem::path& program_dir);
 
 }  // namespace stardoor

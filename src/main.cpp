@@ -2,12 +2,14 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "backends/headless/script_runner.hpp"
 #include "backends/sdl/sdl_platform.hpp"
+#include "backends/sdl/window_settings.hpp"
 #include "command_line.hpp"
 #include "game_files.hpp"
 #include "user_folders.hpp"
@@ -35,7 +37,7 @@ std::string cpu_family() {
 // SDL answers this without being started.
 fs::path default_data_dir() {
     if (char* base = SDL_GetBasePath()) {
-        fs::path p = fs::path(base) / "assets";
+        fs::path p = stardoor::find_data_dir(base);
         SDL_free(base);
         return p;
     }
@@ -65,6 +67,10 @@ int main(int argc, char** argv) {
     stardoor::Options o = std::get<stardoor::Options>(parsed);
     if (o.help) {
         std::puts(stardoor::usage_text());
+        return 0;
+    }
+    if (o.version) {
+        std::puts(stardoor::version_text().c_str());
         return 0;
     }
     if (o.script_words) {
@@ -102,7 +108,18 @@ int main(int argc, char** argv) {
     }
 
     backends::SdlOptions opt;
-    opt.fullscreen = o.fullscreen;
+    // HOME, else the user database's home, as for the saved game.
+    const char* home = std::getenv("HOME");
+    const std::string known_home =
+        home && fs::path(home).is_absolute() ? home : stardoor::this_user().database_home();
+    opt.settings_dir =
+        backends::window_settings_dir(std::getenv("XDG_CONFIG_HOME"), known_home.c_str());
+    const auto read = backends::read_window_settings(opt.settings_dir);
+    if (!read.problem.empty())
+        std::fprintf(stderr, "stardoor: window settings in %s ignored: %s\n",
+                     opt.settings_dir.c_str(), read.problem.c_str());
+    opt.remembered = read.settings;
+    opt.fullscreen = o.fullscreen || (!o.window && read.settings.fullscreen);
     opt.gpu = o.gpu;
     opt.cpu = cpu;
     opt.data_dir = o.data_dir;

@@ -247,7 +247,29 @@ TEST(Options, EachOptionLandsInItsFieldAndTheEnvironmentGivesWay) {
     EXPECT_TRUE(p.store_dir.empty() && p.data_dir.empty() && p.cpu.empty());
     EXPECT_EQ(p.settings.developer_id, "from-env");
 
+    // The later of --fullscreen and --window wins; neither leaves the remembered choice.
+    struct Choice {
+        std::vector<std::string> args;
+        bool fullscreen, window;
+    };
+    const Choice choices[] = {
+        {{"--fullscreen"}, true, false},
+        {{"--window"}, false, true},
+        {{"--window", "--fullscreen"}, true, false},
+        {{"--fullscreen", "--window"}, false, true},
+    };
+    for (const auto& c : choices) {
+        const auto r = stardoor::parse_command_line(c.args, env);
+        ASSERT_TRUE(std::holds_alternative<stardoor::Options>(r)) << c.args.back();
+        EXPECT_EQ(std::get<stardoor::Options>(r).fullscreen, c.fullscreen) << c.args.back();
+        EXPECT_EQ(std::get<stardoor::Options>(r).window, c.window) << c.args.back();
+    }
+    EXPECT_FALSE(p.window);
+
     // Answered at once, whatever follows.
+    const auto version = stardoor::parse_command_line({"--version", "--no-such"}, env);
+    ASSERT_TRUE(std::holds_alternative<stardoor::Options>(version));
+    EXPECT_TRUE(std::get<stardoor::Options>(version).version);
     const auto words = stardoor::parse_command_line({"--script-words", "--no-such"}, env);
     ASSERT_TRUE(std::holds_alternative<stardoor::Options>(words));
     EXPECT_TRUE(std::get<stardoor::Options>(words).script_words);
@@ -304,6 +326,43 @@ TEST_F(CommandLine, UsageErrorsEndTheProgramWithTwo) {
     const Outcome help = run({"--help"}, dir / "out.txt");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.output.find("usage: stardoor"), std::string::npos) << help.output;
+    // Every option the program reads is in its help.
+    for (const char* option :
+         {"--fullscreen", "--window", "--gpu", "--store-dir", "--data-dir", "--store-host",
+          "--developer-id", "--headless", "--script ", "--cpu", "--script-words", "--version",
+          "--help"})
+        EXPECT_NE(help.output.find(option), std::string::npos) << option;
+    const Outcome unknown = run({"--no-such"}, dir / "out.txt");
+    EXPECT_NE(unknown.output.find("stardoor: unknown option --no-such"), std::string::npos);
+    EXPECT_NE(unknown.output.find("usage: stardoor"), std::string::npos) << unknown.output;
+}
+
+TEST_F(CommandLine, TheVersionIsTheBuildsOwn) {
+    const Outcome r = run({"--version"}, dir / "out.txt");
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.output, "stardoor " STARDOOR_VERSION "\n");
+}
+
+TEST_F(CommandLine, TheGameFilesAreFoundBesideTheProgramOrWhereItIsInstalled) {
+    // An install's layout: PREFIX/games/stardoor and PREFIX/share/games/stardoor/{art,fonts}.
+    const fs::path prefix = dir / "usr", games = prefix / "games";
+    const fs::path installed = prefix / "share" / "games" / "stardoor";
+    fs::create_directories(games);
+    const auto candidates = stardoor::data_dir_candidates(games);
+    ASSERT_GE(candidates.size(), 2u);
+    EXPECT_EQ(candidates[0], games / "assets");
+    EXPECT_EQ(candidates[1], installed);
+    // Nothing anywhere: the first, so that the error names the build's folder.
+    EXPECT_EQ(stardoor::find_data_dir(games), games / "assets");
+    fs::create_directories(installed / "art");
+    EXPECT_EQ(stardoor::find_data_dir(games), games / "assets") << "fonts/ missing";
+    fs::create_directories(installed / "fonts");
+    EXPECT_EQ(stardoor::find_data_dir(games), installed);
+    // A build folder beside the program comes first.
+    fs::create_directories(games / "assets" / "art");
+    fs::create_directories(games / "assets" / "fonts");
+    EXPECT_EQ(stardoor::find_data_dir(games), games / "assets");
 }
 
 TEST_F(CommandLine, AStoreThatIsAFifoDoesNotStopTheMainMenu) {

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -254,53 +256,66 @@ json random_consistent_store(const std::string& scene, std::mt19937& rng) {
             {"save_puzzle_array", puzzles}};
 }
 
-TEST(Consistency, TheMonkeyPlaysRandomGamesTheCheckLetsThroughAndSavesOnlySuchGames) {
-    const fs::path base = test_support::temp_store("consistent");
+// One game a test, side by side: a new game, and a random game on each screen a save can name.
+std::vector<std::string> consistent_starts() {
+    std::vector<std::string> out{"new_game"};
+    for (const auto& screen : game::kScreens)
+        if (game::savable_screen(screen.label)) out.emplace_back(screen.label);
+    return out;
+}
+
+// Each start draws from its own name, so it plays the same whichever others run.
+std::uint32_t seed_of(const std::string& name) {
+    std::uint32_t h = 2166136261u;
+    for (const unsigned char c : name) h = (h ^ c) * 16777619u;
+    return h;
+}
+
+class ConsistentMonkey : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ConsistentMonkey, PlaysARandomGameTheCheckLetsThroughAndSavesOnlySuchGames) {
+    const std::string start = GetParam();
+    const fs::path dir = test_support::temp_store("consistent-" + start);
+    fs::create_directories(dir);
     test_support::MonkeyTally tally;
-    std::mt19937 rng(20261226);
+    std::mt19937 rng(seed_of(start));
     const int steps = test_support::monkey_steps_per_session();
     SaveChecker saves;
-    {
-        // A new game's saves, too.
-        fs::create_directories(base / "new");
-        test_support::Monkey m(base / "new", rng(), tally);
+    if (start == "new_game") {
+        test_support::Monkey m(dir, rng(), tally);
         ASSERT_TRUE(m.ready());
-        m.play(steps * 4);
+        // As long as the monkey's own new-game shard: long enough to get past the intro's
+        // letter and take something.
+        m.play(steps * 10);
+        if (HasFatalFailure()) return;
+        EXPECT_GT(tally.picked + tally.used + tally.puzzles_moved, 0) << "the monkey only tapped";
+    } else {
+        const json store = random_consistent_store(start, rng);
+        SCOPED_TRACE(start + ": " + store.dump());
+        test_support::write_file(dir / "KQRD2.json", store.dump());
+        ASSERT_TRUE(game::SavedGame::usable(engine::Store::open(dir, game::kStoreName)))
+            << game::SavedGame::refusal(engine::Store::open(dir, game::kStoreName)).value_or("");
+        // The monkey fails on an item listed twice or a state gone back.
+        test_support::Monkey m(dir, rng(), tally);
+        ASSERT_TRUE(m.ready());
+        m.continue_game();
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(m.root().shown_label(), start);
+        m.play(steps);
         if (HasFatalFailure()) return;
     }
-    int run = 0;
-    for (const auto& screen : game::kScreens) {
-        if (!game::savable_screen(screen.label)) continue;
-        {
-            const std::string label(screen.label);
-            const json store = random_consistent_store(label, rng);
-            SCOPED_TRACE(label + ": " + store.dump());
-            const fs::path dir = base / std::to_string(++run);
-            fs::create_directories(dir);
-            test_support::write_file(dir / "KQRD2.json", store.dump());
-            ASSERT_TRUE(game::SavedGame::usable(engine::Store::open(dir, game::kStoreName)))
-                << game::SavedGame::refusal(engine::Store::open(dir, game::kStoreName))
-                       .value_or("");
-            // The monkey fails on an item listed twice or a state gone back.
-            test_support::Monkey m(dir, rng(), tally);
-            ASSERT_TRUE(m.ready());
-            m.continue_game();
-            if (HasFatalFailure()) return;
-            EXPECT_EQ(m.root().shown_label(), label);
-            m.play(steps);
-            if (HasFatalFailure()) return;
-            ASSERT_EQ(saves.faults, std::vector<std::string>{});
-        }
-    }
-    EXPECT_GT(saves.saves, run) << "the monkey saved too little";
-    EXPECT_GT(tally.picked + tally.used + tally.puzzles_moved, 0) << "the monkey only tapped";
-    std::printf(
-        "consistent monkey: %d games, %d saves checked, %d steps, %d picked up, %d used, "
-        "%d puzzle moves\n",
-        run, saves.saves, tally.steps, tally.picked, tally.used, tally.puzzles_moved);
+    EXPECT_EQ(saves.faults, std::vector<std::string>{});
+    EXPECT_GT(saves.saves, 0) << "the monkey saved nothing";
+    std::printf("consistent monkey from %s: %d saves checked, %d steps, %d picked up, %d used, "
+                "%d puzzle moves\n",
+                start.c_str(), saves.saves, tally.steps, tally.picked, tally.used,
+                tally.puzzles_moved);
     std::error_code ec;
-    fs::remove_all(base, ec);
+    fs::remove_all(dir, ec);
 }
+
+INSTANTIATE_TEST_SUITE_P(Each, ConsistentMonkey, ::testing::ValuesIn(consistent_starts()),
+                         [](const auto& info) { return info.param; });
 
 // Every play script, run as its test runs it, saves only what the check lets continue.
 std::vector<std::string> play_scripts() {

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/guide/hint_texts.hpp"
 #include "game/interaction/messages.hpp"
 #include "game/locations/final_chamber.hpp"
 #include "game/shell/game_state.hpp"
@@ -69,6 +70,37 @@ TEST_F(TextFit, EveryMessageFitsTheMessagePanel) {
         const auto [w, h] = laid_out(f, std::string(m.text));
         EXPECT_LE(w, f.w) << m.id;
         EXPECT_LE(h, f.h) << m.id << " takes " << h << " of " << f.h;
+    }
+}
+
+// Filled with the longest place, item and spot names, the exact tier led by the way there: no
+// hint the game can make is longer.
+TEST_F(TextFit, EveryHintFitsTheMessagePanelWithItsLongestNames) {
+    const auto longest = [](const auto& rows, auto name) {
+        std::string best;
+        for (const auto& r : rows)
+            if (std::string(name(r)).size() > best.size()) best = std::string(name(r));
+        return best;
+    };
+    const std::string place = longest(game::kPlaceNames, [](const auto& r) { return r.name; });
+    const std::string spot = longest(game::kSpotNames, [](const auto& r) { return r.name; });
+    const std::string item = longest(game::kItems, [](const auto& r) { return r.display_name; });
+    const auto fill = [&](std::string s) {
+        for (const auto& [key, with] : {std::pair<std::string, std::string>{"{place}", place},
+                                        {"{spot}", spot},
+                                        {"{item}", item}})
+            for (auto at = s.find(key); at != std::string::npos; at = s.find(key))
+                s.replace(at, key.size(), with);
+        return s;
+    };
+    const Field f = field("symbols/DIALOGUE_PANEL", "dialogue");
+    for (const auto& h : game::kHintRows) {
+        for (const std::string& text : {fill(std::string(h.nudge)), fill(std::string(h.place)),
+                                        fill(std::string(game::kGoFirst) + std::string(h.exact))}) {
+            const auto [w, hgt] = laid_out(f, text);
+            EXPECT_LE(w, f.w) << h.id << ": " << text;
+            EXPECT_LE(hgt, f.h) << h.id << " takes " << hgt << " of " << f.h << ": " << text;
+        }
     }
 }
 

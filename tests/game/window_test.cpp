@@ -133,7 +133,9 @@ TEST(Window, FullScreenFillsTheOutputWithoutAWindowManager) {
 
         Child game({STARDOOR_BIN, "--fullscreen", "--data-dir", STARDOOR_ASSETS, "--store-dir",
                     store.string()},
-                   {"DISPLAY=:" + display, "SDL_AUDIODRIVER=dummy"}, dir.path() / "game.txt");
+                   {"DISPLAY=:" + display, "SDL_AUDIODRIVER=dummy",
+                    "XDG_CONFIG_HOME=" + (dir.path() / "config").string()},
+                   dir.path() / "game.txt");
         // The title, drawn at twice the stage's size, reaches every corner of the screen.
         Screen s;
         bool filled = false;

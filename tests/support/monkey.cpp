@@ -7,6 +7,7 @@
 #include <fstream>
 #include <set>
 
+#include "game/guide/targets.hpp"
 #include "game/interaction/inventory_bar.hpp"
 #include "game/interaction/panels.hpp"
 #include "game/interaction/rule_tables.hpp"
@@ -35,15 +36,6 @@ int puzzle_rank(const std::string& s) {
                                                  {"solved", 6}};
     const auto it = rank.find(s);
     return it == rank.end() ? -1 : it->second;
-}
-
-// Everything on show that carries a tap handler, topmost last.
-void handled(engine::DisplayObject& o, std::vector<engine::DisplayObject*>& out) {
-    if (!o.visible() || !o.tappable()) return;
-    if (!o.handlers().empty()) out.push_back(&o);
-    std::vector<engine::DisplayObject*> kids;
-    o.collect_children(kids);
-    for (auto* k : kids) handled(*k, out);
 }
 
 }  // namespace
@@ -112,10 +104,11 @@ void Monkey::play(int steps) {
 void Monkey::step() {
     auto& stage = game_.app.stage();
     auto& root = game_.root;
-    // The in-game menu, when open, is all there is to tap; a player opens it now and then.
+    // What a tap can reach now, as the game tells it: with the in-game menu open, only its
+    // buttons. A player opens the menu now and then.
     std::vector<engine::DisplayObject*> things;
+    for (const auto& t : game::describe_targets(root)) things.push_back(t.object);
     auto* menu = stage.find_visible("ingame_menu");
-    handled(menu ? *menu : stage.root(), things);
     if (!menu) std::erase_if(things, [](auto* o) { return o->name() == "hs_Menu"; });
     const double r = u();
     if (r < 0.02 && !menu) {
@@ -142,16 +135,16 @@ void Monkey::step() {
 void Monkey::use_held_item() {
     auto& root = game_.root;
     std::vector<engine::DisplayObject*> spots, wanting, fitting;
-    handled(root.screen(), spots);
     std::vector<std::string> asked;  // held items that a spot of the screen asks for
-    for (auto* o : spots)
-        if (std::any_of(o->handlers().begin(), o->handlers().end(),
-                        [](const engine::Handler& h) { return h.op == "use_inventory_item"; })) {
-            wanting.push_back(o);
-            for (const game::UseRow* row : game::use_rows(root.shown_label(), o->name()))
-                if (!row->needs.empty() && root.item_state(std::string(row->needs)) == "inventory")
-                    asked.emplace_back(row->needs);
-        }
+    for (const auto& t : game::describe_targets(root)) {
+        if (t.kind == game::TargetKind::Control || t.kind == game::TargetKind::Panel) continue;
+        spots.push_back(t.object);
+        if (t.kind != game::TargetKind::Spot) continue;
+        wanting.push_back(t.object);
+        for (const game::UseRow* row : game::use_rows(root.shown_label(), t.object->name()))
+            if (!row->needs.empty() && root.item_state(std::string(row->needs)) == "inventory")
+                asked.emplace_back(row->needs);
+    }
     // Scroll to some held item, now and then to one the screen asks for, and select it.
     const std::size_t held = root.inventory_items_array->size();
     if (!asked.empty() && u() < 0.4) {

@@ -30,6 +30,24 @@ void trace_once(bool& done, const char* what) {
                  static_cast<double>((now - std::strtold(launch, nullptr)) / 1e9L));
 }
 
+// Whether a window there would show on some display now.
+bool on_a_display(const WindowPlace& p) {
+    const SDL_Rect r{p.x, p.y, p.w, p.h};
+    for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+        SDL_Rect bounds{}, common{};
+        if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_IntersectRect(&r, &bounds, &common) &&
+            common.w >= 64 && common.h >= 64)
+            return true;
+    }
+    return false;
+}
+
+bool is_switch_key(const SDL_KeyboardEvent& k) {
+    return k.keysym.sym == SDLK_F11 ||
+           ((k.keysym.sym == SDLK_RETURN || k.keysym.sym == SDLK_KP_ENTER) &&
+            (k.keysym.mod & KMOD_ALT));
+}
+
 }  // namespace
 
 SdlPlatform::SdlPlatform(SdlOptions opt) : opt_(std::move(opt)) {
@@ -43,6 +61,23 @@ SdlPlatform::SdlPlatform(SdlOptions opt) : opt_(std::move(opt)) {
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, w = 960, h = 540;
+    window_place_ = opt_.remembered.window;
+    if (window_place_ && on_a_display(*window_place_)) {
+        x = window_place_->x;
+        y = window_place_->y;
+        w = window_place_->w;
+        h = window_place_->h;
+    } else if (window_place_) {
+        // The display it was on has gone: its size, in the middle of the first one.
+        w = window_place_->w;
+        h = window_place_->h;
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayUsableBounds(0, &bounds) == 0) {
+            w = std::min(w, bounds.w);
+            h = std::min(h, bounds.h);
+        }
+        window_place_.reset();
+    }
     if (opt_.fullscreen) {
         // Made as large as the display and where it is: without a window manager (a kiosk, a
         // living-room box) nobody else would make it so, and a window manager that does keeps
@@ -55,6 +90,7 @@ SdlPlatform::SdlPlatform(SdlOptions opt) : opt_(std::move(opt)) {
             w = bounds.w;
             h = bounds.h;
         }
+        fullscreen_ = true;
     }
     window_ = SDL_CreateWindow("stardoor", x, y, w, h, flags);
     if (!window_) {
@@ -75,6 +111,7 @@ SdlPlatform::SdlPlatform(SdlOptions opt) : opt_(std::move(opt)) {
 }
 
 SdlPlatform::~SdlPlatform() {
+    if (window_) save_settings();
     audio_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -86,6 +123,61 @@ void SdlPlatform::follow_output() {
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     // What the game loads next follows the new size; art already loaded keeps its own.
     viewport_.resize(engine::Viewport::of_window(ow, oh, ww, wh));
+}
+
+void SdlPlatform::set_fullscreen(bool on) {
+    if (on == fullscreen_) return;
+    if (on) {
+        note_window_place();
+        // As at start: a bare X server has nobody to make the window as large as the display.
+        const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+        SDL_Rect bounds{};
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        if (SDL_GetDisplayBounds(display, &bounds) == 0 && bounds.w > 0 && bounds.h > 0) {
+            SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+            SDL_SetWindowSize(window_, bounds.w, bounds.h);
+        }
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        SDL_SetWindowFullscreen(window_, 0);
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        const WindowPlace p = window_place_.value_or(WindowPlace{SDL_WINDOWPOS_CENTERED,
+                                                                 SDL_WINDOWPOS_CENTERED, 960, 540});
+        SDL_SetWindowSize(window_, p.w, p.h);
+        SDL_SetWindowPosition(window_, p.x, p.y);
+    }
+    fullscreen_ = on;
+    switched_ = true;
+    follow_output();
+    viewport_.invalidate();
+}
+
+void SdlPlatform::note_window_place() {
+    if (fullscreen_ || (SDL_GetWindowFlags(window_) &
+                        (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)))
+        return;
+    WindowPlace p;
+    SDL_GetWindowPosition(window_, &p.x, &p.y);
+    SDL_GetWindowSize(window_, &p.w, &p.h);
+    // Kept as the frame's place, which is what a window manager places on the next start:
+    // the inside's would creep down by the title bar at every run.
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) {
+        p.x -= left;
+        p.y -= top;
+    }
+    if (p.w >= kMinWindowW && p.h >= kMinWindowH) window_place_ = p;
+}
+
+void SdlPlatform::save_settings() {
+    note_window_place();
+    WindowSettings now;
+    now.fullscreen = switched_ ? fullscreen_ : opt_.remembered.fullscreen;
+    now.window = window_place_;
+    if (opt_.settings_dir.empty() || now == opt_.remembered) return;
+    if (!write_window_settings(opt_.settings_dir, now))
+        std::fprintf(stderr, "stardoor: cannot keep the window's settings in %s\n",
+                     opt_.settings_dir.c_str());
 }
 
 void SdlPlatform::open_url(const std::string& url) {
@@ -139,7 +231,12 @@ int SdlPlatform::run(const engine::SessionFactory& factory) {
                     break;
                 }
                 case SDL_KEYDOWN:
-                    if (app_event_ && !e.key.repeat) app_event_(engine::AppEvent::Key);
+                    // On ARM every key is the device's back key, as ever.
+                    if (opt_.cpu != "ARM" && is_switch_key(e.key)) {
+                        if (!e.key.repeat) set_fullscreen(!fullscreen_);
+                    } else if (app_event_ && !e.key.repeat) {
+                        app_event_(engine::AppEvent::Key);
+                    }
                     break;
                 case SDL_WINDOWEVENT:
                     switch (e.window.event) {
@@ -153,6 +250,10 @@ int SdlPlatform::run(const engine::SessionFactory& factory) {
                             break;
                         case SDL_WINDOWEVENT_SIZE_CHANGED:
                             follow_output();
+                            note_window_place();
+                            break;
+                        case SDL_WINDOWEVENT_MOVED:
+                            note_window_place();
                             break;
                         case SDL_WINDOWEVENT_EXPOSED:
                             viewport_.invalidate();

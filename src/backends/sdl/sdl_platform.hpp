@@ -2,10 +2,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <random>
 
 #include "backends/sdl_common/sdl_audio.hpp"
 #include "backends/sdl_common/sdl_libraries.hpp"
+#include "backends/sdl/window_settings.hpp"
 #include "engine/app/platform.hpp"
 #include "engine/app/session.hpp"
 #include "engine/display/viewport.hpp"
@@ -15,7 +17,10 @@ struct SDL_Window;
 namespace backends {
 
 struct SdlOptions {
-    bool fullscreen = false;
+    bool fullscreen = false;  // for this run: the remembered choice, or the command line's
+    // Where the window's settings are kept (empty: nowhere), and what they held at start.
+    std::filesystem::path settings_dir;
+    WindowSettings remembered;
     bool gpu = false;  // ask for an accelerated renderer instead of SDL's software one
     std::string cpu;   // the processor family, as found out once at start
     std::filesystem::path data_dir, store_dir;
@@ -49,6 +54,11 @@ class SdlPlatform : public engine::Platform {
     void handle_tap(engine::Session& s, double wx, double wy);
     // Follows the size the output really has, whatever told the window its size.
     void follow_output();
+    // F11 and Alt+Enter, and --fullscreen at start: the whole display, or the window again.
+    void set_fullscreen(bool on);
+    // The window's size and place while it is a window, as the player leaves it.
+    void note_window_place();
+    void save_settings();
 
     SdlOptions opt_;
     std::unique_ptr<SdlLibraries> libraries_;  // first in, last out
@@ -58,6 +68,9 @@ class SdlPlatform : public engine::Platform {
     engine::Viewport viewport_;
     double fps_ = 60;
     bool quit_ = false;
+    bool fullscreen_ = false;
+    bool switched_ = false;  // the player chose this run; otherwise the remembered choice stays
+    std::optional<WindowPlace> window_place_;
     std::function<void(engine::AppEvent)> app_event_;
     std::mt19937_64 rng_{std::random_device{}()};
     std::uniform_real_distribution<double> dist_{0.0, 1.0};

@@ -138,9 +138,14 @@ void WebPlatform::send(engine::AppEvent e) {
 
 std::optional<std::pair<double, double>> WebPlatform::locate(const std::string& name) {
     if (!session_) return std::nullopt;
-    auto* o = session_->app().stage().find_visible(name);
+    const auto& stage = session_->app().stage();
+    auto* o = stage.find_visible(name);
     if (!o || !o->effectively_visible()) return std::nullopt;
-    auto c = engine::Stage::painted_centre(*o);
+    // Where the object takes taps, a point that really reaches it; else its painted middle.
+    std::optional<engine::Point> c;
+    for (const auto& t : stage.targets())
+        if (t.object == o) c = t.at;
+    if (!c) c = engine::Stage::painted_centre(*o);
     if (!c) return std::nullopt;
     const engine::Point at = viewport_.to_window(*c);
     return std::make_pair(at.x, at.y);

@@ -1,8 +1,11 @@
 #include "engine/display/stage.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
+
+#include "engine/display/picture.hpp"
 
 namespace engine {
 
@@ -40,6 +43,29 @@ void collect_points(const DisplayObject& obj, const Affine& m, std::vector<Point
     std::vector<DisplayObject*> kids;
     obj.collect_children(kids);
     for (auto* k : kids) collect_points(*k, m * k->local_transform(), out);
+}
+
+void handled_in(DisplayObject* obj, std::vector<DisplayObject*>& out) {
+    if (!obj->visible() || !obj->tappable()) return;
+    if (!obj->handlers().empty()) out.push_back(obj);
+    std::vector<DisplayObject*> kids;
+    obj->collect_children(kids);
+    for (auto* k : kids) handled_in(k, out);
+}
+
+bool within(const DisplayObject* o, const DisplayObject* ancestor) {
+    for (; o; o = o->parent())
+        if (o == ancestor) return true;
+    return false;
+}
+
+std::vector<Point> on_stage_points(const DisplayObject& obj) {
+    std::vector<Point> pts;
+    collect_points(obj, obj.world_transform(), pts);
+    std::erase_if(pts, [](const Point& p) {
+        return !(p.x >= 0 && p.x < kStageWidth && p.y >= 0 && p.y < kStageHeight);
+    });
+    return pts;
 }
 
 void advance_in(DisplayObject* obj) {
@@ -111,6 +137,52 @@ std::optional<Point> Stage::painted_centre(const DisplayObject& obj) {
         }
     }
     return best_d < 0.75 ? c : best;
+}
+
+std::vector<Target> Stage::targets() const {
+    std::vector<DisplayObject*> handled;
+    handled_in(root_.get(), handled);
+    std::vector<Target> out;
+    for (DisplayObject* o : handled) {
+        if (!o->effectively_visible()) continue;
+        const auto reaches = [&](const Point& p) { return within(hit(p.x, p.y), o); };
+        // Most targets are pictures whose middle is painted and open: that point needs no
+        // gathering of every painted pixel.
+        if (const auto* clip = dynamic_cast<const Clip*>(o); clip && clip->image()) {
+            const auto& img = *clip->image();
+            const Point mid{img.ox + img.mask_w / 2.0, img.oy + img.mask_h / 2.0};
+            const Point at = o->world_transform().apply(mid);
+            if (o->hits_own(mid.x, mid.y) && reaches(at)) {
+                out.push_back({o, at});
+                continue;
+            }
+        }
+        if (const auto c = painted_centre(*o); c && reaches(*c)) {
+            out.push_back({o, *c});
+            continue;
+        }
+        // Partly covered: of an even sample of its painted points, the one nearest the centre
+        // that a tap still reaches. A sliver thinner than the sample's stride is missed.
+        std::vector<Point> pts = on_stage_points(*o);
+        if (pts.empty()) continue;
+        Point c{0, 0};
+        for (const auto& p : pts) c = {c.x + p.x / pts.size(), c.y + p.y / pts.size()};
+        constexpr std::size_t kSamples = 400;
+        const std::size_t stride = std::max<std::size_t>(1, pts.size() / kSamples);
+        std::vector<Point> sample;
+        for (std::size_t i = 0; i < pts.size(); i += stride) sample.push_back(pts[i]);
+        const auto d2 = [&](const Point& p) {
+            return (p.x - c.x) * (p.x - c.x) + (p.y - c.y) * (p.y - c.y);
+        };
+        std::sort(sample.begin(), sample.end(),
+                  [&](const Point& a, const Point& b) { return d2(a) < d2(b); });
+        for (const auto& p : sample)
+            if (reaches(p)) {
+                out.push_back({o, p});
+                break;
+            }
+    }
+    return out;
 }
 
 void Stage::advance_clips() {

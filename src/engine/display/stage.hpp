@@ -12,6 +12,13 @@ namespace engine {
 constexpr double kStageWidth = 960;
 constexpr double kStageHeight = 540;
 
+// Something on show that takes taps: a tap at `at` really runs its handlers (it hits the object
+// or one of its children, and the tap bubbles up to it).
+struct Target {
+    DisplayObject* object = nullptr;
+    Point at;
+};
+
 class Stage {
   public:
     Stage();
@@ -31,6 +38,11 @@ class Stage {
     // Centre of an object's painted pixels (its own and its children's) that lie on the stage,
     // in stage units; none when nothing of it is painted there.
     static std::optional<Point> painted_centre(const DisplayObject& obj);
+
+    // Every visible object with tap handlers that a tap at one of its painted points reaches,
+    // with such a point (the one nearest its painted centre), in drawing order, bottom first.
+    // Objects covered wholly by others are left out: no tap can reach them.
+    std::vector<Target> targets() const;
 
     // Steps every playing clip on the stage by one frame, hidden ones too (they go on playing).
     void advance_clips();

@@ -41,11 +41,14 @@ void Panels::show_pick_up_panel(const std::string& item) {
 }
 
 void Panels::show_dialogue_panel(const std::string& message) {
+    const auto it = root_.dialogue_array.find(message);
+    show_text_panel(it == root_.dialogue_array.end() ? "" : it->second.front());
+}
+
+void Panels::show_text_panel(const std::string& text) {
     auto panel = root_.art().symbol("DIALOGUE_PANEL");
     panel->set_name("dialogue_panel");
     dialogue_panel = panel;
-    const auto it = root_.dialogue_array.find(message);
-    const std::string text = it == root_.dialogue_array.end() ? "" : it->second.front();
     panel->text("dialogue").set_text(text);
     open_.push_back({panel, true, text});
     pop_up(panel, engine::Ease::CubicOut);

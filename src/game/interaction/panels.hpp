@@ -18,6 +18,8 @@ class Panels {
     void fill_messages();
     void show_pick_up_panel(const std::string& item);
     void show_dialogue_panel(const std::string& message);
+    // A message panel with a text of its own (a hint), not one of the message table.
+    void show_text_panel(const std::string& text);
     void close_pickup_panel(const engine::Tap& tap);
     void close_dialogue_panel(const engine::Tap& tap);
 

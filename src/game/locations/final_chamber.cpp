@@ -4,6 +4,7 @@
 
 #include "engine/display/clip.hpp"
 #include "engine/display/text_field.hpp"
+#include "game/guide/solutions.hpp"
 #include "game/shell/game_root.hpp"
 
 namespace game {
@@ -27,6 +28,8 @@ FinalChamber::FinalChamber(GameRoot& root) : Part(root) {
     r.handler("s12_ask_question", this, [this](const engine::Tap& t) {
         if (auto v = root_.registry().current<Visit>("scene12")) s12_ask_question(v, t);
     });
+    r.hints().way("scene12", "s12_Exit", [this] { return root_.puzzle_state("p14") == "solved"; });
+    r.hints().puzzle({"p14", "scene12", "cu_Letter", "p14", [this] { return lion_answer(root_); }});
 }
 
 // The dust's look and its use rule, the lion's frame and the keyhole come from the rows.

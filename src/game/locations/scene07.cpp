@@ -8,6 +8,9 @@ namespace game {
 Scene07::Scene07(GameRoot& root) : Part(root) {
     auto& r = root_.registry();
     r.guard("machine_ready", [this] { return machine_ready(); });
+    r.hints().guard("machine_ready", [this] {
+        return root_.item_state("crystal") == "used" && root_.puzzle_state("p09") == "solved";
+    });
     r.handler("s07_openCupboard", this, [this](const engine::Tap& t) { s07_openCupboard(t); });
 }
 

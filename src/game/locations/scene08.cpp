@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/display/clip.hpp"
+#include "game/guide/solutions.hpp"
 #include "game/shell/game_root.hpp"
 
 namespace game {
@@ -32,6 +33,8 @@ Scene08::Scene08(GameRoot& root) : Part(root) {
     r.handler("s08_Lever_Interaction", this, [this](const engine::Tap&) {
         if (auto v = root_.registry().current<Visit>("scene08")) s08_Lever_Interaction(*v);
     });
+    r.hints().deed(
+        {"scene08", "hs_s08_Lever", "s08_lever", [this] { return lever_uncovers(root_); }});
     r.handler("s08_Table_Interaction", this,
               [this](const engine::Tap& t) { s08_Table_Interaction(t); });
 }

@@ -10,6 +10,10 @@ Scenes01To05::Scenes01To05(GameRoot& root) : Part(root) {
     r.setup("scene04", [this] { initialise_scene04(); });
     r.handler("s04_Tile_Interaction", this,
               [this](const engine::Tap& t) { s04_Tile_Interaction(t); });
+    r.hints().deed({"scene04", "hs_s04_Tile", "s04_tile", [this] {
+        return root_.puzzle_state("p03") == "no_access" && root_.item_state("lamp") == "used" &&
+               root_.item_state("sword") == "used";
+    }});
     r.effect("s04_cast_shadow", [this](engine::DisplayObject&) { s04_cast_shadow(); });
 }
 

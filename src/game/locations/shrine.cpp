@@ -1,6 +1,7 @@
 #include "game/locations/shrine.hpp"
 
 #include "engine/display/clip.hpp"
+#include "game/guide/solutions.hpp"
 #include "game/shell/game_root.hpp"
 
 namespace game {
@@ -11,6 +12,8 @@ using engine::Prop;
 Shrine::Shrine(GameRoot& root) : Part(root) {
     auto& r = root_.registry();
     r.visit<Visit>("scene11", [this](const std::shared_ptr<Visit>& v) { initialise_scene11(*v); });
+    r.hints().puzzle(
+        {"p12", "scene11", "cu_LeftPillars", "p12", [this] { return turn_shields(root_); }});
     r.effect("s11_addListeners", [this](engine::DisplayObject&) { s11_addListeners(); });
 }
 

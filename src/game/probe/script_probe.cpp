@@ -8,6 +8,7 @@
 
 #include "game/interaction/inventory_bar.hpp"
 #include "game/interaction/panels.hpp"
+#include "game/probe/follow_hint.hpp"
 #include "game/probe/given_start.hpp"
 #include "game/shell/game_root.hpp"
 #include "game/shell/game_state.hpp"
@@ -140,6 +141,12 @@ std::vector<ScriptWord> make_rows() {
          .about = "tap the topmost open panel (message or pick-up)",
          .runners = kRunsHeadless,
          .run = probe(Fn{tap_panel})},
+        {.word = "follow-hint",
+         .args = {},
+         .about = "close open panels, ask HINT in the in-game menu until the deepest hint shows, "
+                  "then do what it says by real taps",
+         .runners = kRunsHeadless,
+         .run = probe(Fn{follow_hint})},
         {.word = "select",
          .args = {{"ITEM"}},
          .about = "scroll the bar with real taps until ITEM shows, then tap hs_Inventory",

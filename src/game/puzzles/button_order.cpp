@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "engine/display/clip.hpp"
+#include "game/guide/solutions.hpp"
 #include "game/shell/game_root.hpp"
 
 namespace game {
 
 Puzzle10::Puzzle10(GameRoot& root) : Part(root) {
+    root_.registry().hints().puzzle(
+        {"p10", "puzzle10", "cu_Map", "p10", [this] { return press_in_order(root_); }});
     root_.registry().visit<Visit>("puzzle10",
                                   [this](const VisitPtr& v) { initialise_puzzle10(v); });
 }

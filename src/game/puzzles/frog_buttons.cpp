@@ -6,6 +6,7 @@
 
 #include "engine/display/clip.hpp"
 #include "engine/tween/tween.hpp"
+#include "game/guide/solutions.hpp"
 #include "game/shell/game_root.hpp"
 
 namespace game {
@@ -23,6 +24,11 @@ std::string tile_name(int n) {
 
 Puzzle11::Puzzle11(GameRoot& root) : Part(root) {
     root_.registry().visit<Visit>("puzzle11", [this](const VisitPtr& v) { setup(v); });
+    root_.registry().hints().puzzle({"p11", "puzzle11", "cu_RedBook", "p11", [] {
+        Acts a;
+        for (const char* t : kSolution) a.push_back({.kind = Act::Tap, .name = t});
+        return a;
+    }});
 }
 
 void Puzzle11::setup(const VisitPtr& v) {

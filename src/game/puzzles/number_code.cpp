@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/display/clip.hpp"
+#include "game/guide/solutions.hpp"
 #include "game/shell/game_root.hpp"
 
 namespace game {
@@ -24,6 +25,13 @@ std::string dial_area(int n) {
 
 Puzzle02::Puzzle02(GameRoot& root) : Part(root) {
     root_.registry().setup("puzzle02", [this] { initialise_puzzle02(); });
+    root_.registry().hints().puzzle({"p02", "puzzle02", "cu_Boulder", "p02", [this] {
+        Acts a;
+        for (int n = 1; n <= kDials; ++n)
+            add_turns(a, dial_area(n), root_.screen().clip(dial(n)).current_frame() % kFrames,
+                      kCode[static_cast<std::size_t>(n - 1)], kFrames);
+        return a;
+    }});
 }
 
 void Puzzle02::initialise_puzzle02() {

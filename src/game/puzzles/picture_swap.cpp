@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/tween/tween.hpp"
+#include "game/guide/solutions.hpp"
 #include "game/shell/game_root.hpp"
 
 namespace game {
@@ -30,6 +31,24 @@ double spot_y(int i) {
 Puzzle06::Puzzle06(GameRoot& root) : Part(root) {
     auto& r = root_.registry();
     r.visit<Visit>("puzzle06", [this](const VisitPtr& v) { entry(v); });
+    // Each tile in turn swapped home with the one standing there.
+    r.hints().puzzle({"p06", "puzzle06", "", "p06", [this] {
+        Acts a;
+        const auto v = root_.registry().current<Visit>("puzzle06");
+        if (!v || v->tiles.size() != kTiles || v->p06_Tile1) return a;
+        std::vector<int> at(kTiles);  // the tile standing on each spot
+        for (int i = 0; i < kTiles; ++i)
+            for (int s = 0; s < kTiles; ++s)
+                if (v->tiles[i]->x() == spot_x(s) && v->tiles[i]->y() == spot_y(s)) at[s] = i;
+        for (int s = 0; s < kTiles; ++s) {
+            if (at[s] == s) continue;
+            const auto k = std::find(at.begin(), at.end(), s) - at.begin();
+            a.push_back({.kind = Act::Tap, .name = "p06_T" + std::to_string(s + 1)});
+            a.push_back({.kind = Act::Tap, .name = "p06_T" + std::to_string(at[s] + 1)});
+            std::swap(at[s], at[k]);
+        }
+        return a;
+    }});
     r.effect("p06_start", [this](engine::DisplayObject&) {
         if (auto v = root_.registry().current<Visit>("puzzle06")) p06_start(v);
     });

@@ -1,11 +1,23 @@
 #include "game/puzzles/plungers.hpp"
 
 #include "engine/display/clip.hpp"
+#include "game/guide/solutions.hpp"
 #include "game/shell/game_root.hpp"
 
 namespace game {
 
 Puzzle09::Puzzle09(GameRoot& root) : Part(root) {
+    // From levels at rest: each raised by its steps, the one that reaches the top stop last (a
+    // level at a stop turns the shared direction).
+    root_.registry().hints().puzzle({"p09", "puzzle09", "", "p09", [this] {
+        Acts a, last;
+        for (const auto& row : kPlungers) {
+            if (root_.screen().find(std::string(row.level)).y() != kP09Bottom) return Acts{};
+            add_turns(row.target == kP09Top ? last : a, std::string(row.area), 0, row.steps_up, 99);
+        }
+        a.insert(a.end(), last.begin(), last.end());
+        return a;
+    }});
     root_.registry().visit<Visit>("puzzle09", [this](const VisitPtr& v) {
         auto& s = root_.screen();
         for (std::size_t k = 0; k < kPlungers.size(); ++k)

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/display/clip.hpp"
+#include "game/guide/solutions.hpp"
 #include "game/shell/game_root.hpp"
 
 namespace game {
@@ -30,6 +31,13 @@ long eighths(double deg) {
 
 Puzzle03::Puzzle03(GameRoot& root) : Part(root) {
     root_.registry().setup("puzzle03", [this] { initialise_puzzle03(); });
+    root_.registry().hints().puzzle({"p03", "puzzle03", "", "p03", [this] {
+        Acts a;
+        for (int n = 1; n <= kPointers; ++n)
+            add_turns(a, button(n), eighths(root_.screen().find(pointer(n)).rotation()),
+                      eighths(kGoal[static_cast<std::size_t>(n - 1)]), 8);
+        return a;
+    }});
 }
 
 void Puzzle03::initialise_puzzle03() {

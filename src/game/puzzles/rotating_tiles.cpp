@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/display/clip.hpp"
+#include "game/guide/solutions.hpp"
 #include "game/shell/game_root.hpp"
 
 namespace game {
@@ -18,6 +19,15 @@ RotatingTiles::RotatingTiles(GameRoot& root) : Part(root) {
             p->row = &row;
             initialise(p);
         });
+        root_.registry().hints().puzzle({std::string(row.puzzle), std::string(row.screen), "",
+                                         std::string(row.puzzle), [this, &row] {
+            Acts a;
+            for (int k = 1; k <= row.tiles; ++k) {
+                auto& t = root_.screen().clip(std::string(row.tile_prefix) + std::to_string(k));
+                add_turns(a, t.name(), std::lround(t.rotation() / 90), 0, 4);
+            }
+            return a;
+        }});
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/display/clip.hpp"
+#include "game/guide/solutions.hpp"
 #include "game/shell/game_root.hpp"
 
 namespace game {
@@ -23,6 +24,29 @@ std::string disc_name(int n) {
 
 Puzzle13::Puzzle13(GameRoot& root) : Part(root) {
     root_.registry().visit<Visit>("puzzle13", [this](const VisitPtr& v) { setup(v); });
+    // The discs' heights and the shared direction, moved as p13_action moves them.
+    root_.registry().hints().puzzle({"p13", "puzzle13", "", "p13", [this] {
+        Acts a;
+        const auto v = root_.registry().current<Visit>("puzzle13");
+        if (!v || v->p13_pos_array.size() != 6) return a;
+        std::vector<double> start;
+        for (const auto& [disc, target] : v->p13_pos_array) start.push_back(disc->y());
+        start.push_back(v->p13_direction);
+        const auto tap = [&](std::vector<double> s, int i) {
+            if (s[i] == kBottomStop) s[6] = -1;
+            if (s[i] == kTopStop) s[6] = 1;
+            s[i] += v->p13_offset * s[6];
+            return s;
+        };
+        const auto done = [&](const std::vector<double>& s) {
+            for (std::size_t i = 0; i < 6; ++i)
+                if (s[i] != v->p13_pos_array[i].second) return false;
+            return true;
+        };
+        for (int i : fewest_taps(start, 6, tap, done))
+            a.push_back({.kind = Act::Tap, .name = disc_name(i + 1)});
+        return a;
+    }});
 }
 
 void Puzzle13::setup(const VisitPtr& v) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/tween/tween.hpp"
+#include "game/guide/solutions.hpp"
 #include "game/shell/game_root.hpp"
 
 namespace game {
@@ -42,6 +43,42 @@ bool on_one_of(const engine::DisplayObject& tile, const int (&spots)[4]) {
 
 Puzzle05::Puzzle05(GameRoot& root) : Part(root) {
     root_.registry().visit<Visit>("puzzle05", [this](const VisitPtr& v) { entry(v); });
+    root_.registry().hints().puzzle({"p05", "puzzle05", "", "p05", [this] { return slides(); }});
+}
+
+// The board as letters, cell by cell; the slides that bring each colour onto its spots.
+Acts Puzzle05::slides() {
+    Acts a;
+    const auto v = root_.registry().current<Visit>("puzzle05");
+    if (!v || v->tiles.size() != 24) return a;
+    const auto cell = [](double x, double y) {
+        return static_cast<int>(std::lround((y - 50) / 100) * 5 + std::lround((x - 175) / 100));
+    };
+    std::string board(25, '.'), goal(25, 'Y'), names[25];
+    for (std::size_t t = 0; t < 24; ++t) {
+        const int c = cell(v->tiles[t]->x(), v->tiles[t]->y());
+        if (c < 0 || c >= 25) return a;
+        board[c] = kTiles[t][4];
+        names[c] = kTiles[t];
+    }
+    const auto want = [&](const int (&spots)[4], char colour) {
+        for (int s : spots) goal[cell(p05_tilePosArray[s].x, p05_tilePosArray[s].y)] = colour;
+    };
+    want(kBlueSpots, 'B');
+    want(kGreenSpots, 'G');
+    want(kRedSpots, 'R');
+    goal[cell(kCentre.x, kCentre.y)] = '.';
+    const int gap = static_cast<int>(board.find('.'));
+    if (gap < 0 || gap != cell(v->p05_blankSpot.x, v->p05_blankSpot.y)) return a;  // mid-slide
+    for (char& g : goal)
+        if (g == 'Y') g = '*';
+    int at = gap;
+    for (int t : slide_to(board, goal, 5)) {
+        a.push_back({.kind = Act::Tap, .name = names[t]});
+        std::swap(names[at], names[t]);
+        at = t;
+    }
+    return a;
 }
 
 void Puzzle05::entry(const VisitPtr& v) {

@@ -44,6 +44,7 @@ class Puzzle05 : public Part {
 
   private:
     void entry(const VisitPtr& v);
+    Acts slides();
     void check_blues(Visit& b, const engine::DisplayObject& tile);
     void check_greens(Visit& b, const engine::DisplayObject& tile);
     void check_reds(Visit& b, const engine::DisplayObject& tile);

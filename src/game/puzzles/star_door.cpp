@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/display/clip.hpp"
+#include "game/guide/solutions.hpp"
 #include "game/shell/game_root.hpp"
 #include "game/shell/screen_flow.hpp"
 
@@ -24,6 +25,14 @@ engine::ActionPtr slide_x(engine::DisplayObject& o, double by, double secs) {
 Puzzle15::Puzzle15(GameRoot& root) : Part(root) {
     auto& r = root_.registry();
     r.visit<Visit>("puzzle15", [this](const VisitPtr& v) { setup(v); });
+    // Each part turned on by quarters until it stands upright.
+    r.hints().puzzle({"p15", "puzzle15", "", "p15", [this] {
+        Acts a;
+        for (const char* p : kParts)
+            if (auto* part = root_.screen().find_opt(p))
+                add_turns(a, p, std::lround(part->rotation() / 90), 0, 4);
+        return a;
+    }});
     r.effect("p15_addListeners", [this](engine::DisplayObject&) {
         if (auto v = root_.registry().current<Visit>("puzzle15")) p15_addListeners(v);
     });

@@ -1,5 +1,6 @@
 #include "game/puzzles/stone_sequence.hpp"
 
+#include "game/guide/solutions.hpp"
 #include "game/shell/game_root.hpp"
 
 namespace game {
@@ -13,6 +14,15 @@ Puzzle01::Puzzle01(GameRoot& root) : Part(root) {
     auto& r = root_.registry();
     r.visit<Visit>(
         "puzzle01", [this](const VisitPtr& v) { enter(v); }, [this](Visit& v) { leave(v); });
+    // The stones the frog hopped, from the one the player is at.
+    r.hints().puzzle({"p01", "puzzle01", "", "p01", [this] {
+        Acts a;
+        const auto v = root_.registry().current<Visit>("puzzle01");
+        for (std::size_t i = v ? static_cast<std::size_t>(v->p01_action_count) : kOrder.size();
+             i < kOrder.size(); ++i)
+            a.push_back({.kind = Act::Tap, .name = "hs_p01_Stone" + std::to_string(kOrder[i])});
+        return a;
+    }});
     r.effect("p01_start", [this](engine::DisplayObject&) {
         if (auto v = root_.registry().current<Visit>("puzzle01")) p01_start(v);
     });

@@ -1,6 +1,7 @@
 #include "game/puzzles/weights.hpp"
 
 #include "engine/display/clip.hpp"
+#include "game/guide/solutions.hpp"
 #include "game/shell/game_root.hpp"
 
 namespace game {
@@ -25,11 +26,25 @@ constexpr WeightRow kWeights[6] = {
 constexpr double kCandlesRise = 300;
 constexpr double kSolvedSeconds = 1;
 constexpr int kFrames = 6;
+// The weights' frames, in order.
+constexpr const char* kColours[kFrames] = {"blue", "yellow", "orange", "purple", "green", "red"};
+int colour_frame(std::string_view label) {
+    for (int f = 0; f < kFrames; ++f)
+        if (label == kColours[f]) return f + 1;
+    return 0;
+}
 
 }  // namespace
 
 Puzzle04::Puzzle04(GameRoot& root) : Part(root) {
     root_.registry().visit<Visit>("puzzle04", [this](const VisitPtr& v) { entry(v); });
+    root_.registry().hints().puzzle({"p04", "puzzle04", "", "p04", [this] {
+        Acts a;
+        for (int n = 1; n <= 6; ++n)
+            add_turns(a, kWeights[n - 1].area, weight(n).current_frame(),
+                      colour_frame(kWeights[n - 1].target), kFrames);
+        return a;
+    }});
 }
 
 engine::Clip& Puzzle04::weight(int n) const {

@@ -1,5 +1,6 @@
 #include "game/shell/ingame_menu.hpp"
 
+#include "game/interaction/panels.hpp"
 #include "game/shell/game_root.hpp"
 
 namespace game {
@@ -26,7 +27,8 @@ void IngameMenu::show_ingame_popup(const engine::Tap&) {
 void IngameMenu::show_menu_frame() {
     ingame_menu->goto_label("menu");
     auto action = [this](const engine::Tap& t) { menu_action(t); };
-    for (const char* b : {"sound_btn", "instruction_btn", "resume_btn", "main_menu_btn"}) {
+    for (const char* b :
+         {"sound_btn", "instruction_btn", "resume_btn", "main_menu_btn", "hint_btn"}) {
         auto& btn = ingame_menu->find(b);
         btn.set_tappable(true);
         btn.attach(this, "menu_action", action);
@@ -52,7 +54,14 @@ void IngameMenu::menu_action(const engine::Tap& tap) {
         root_.remove_overlay(ingame_menu.get());
     } else if (b == "resume_btn") {
         root_.remove_overlay(ingame_menu.get());
+    } else if (b == "hint_btn") {
+        show_hint();
     }
+}
+
+void IngameMenu::show_hint() {
+    root_.remove_overlay(ingame_menu.get());
+    root_.panels_part().show_text_panel(hint_tiers_.next(root_).text);
 }
 
 void IngameMenu::go_back(const engine::Tap&) {

@@ -3,6 +3,7 @@
 
 #include "engine/audio/audio.hpp"
 #include "engine/display/clip.hpp"
+#include "game/guide/hints.hpp"
 
 namespace game {
 
@@ -28,6 +29,10 @@ class IngameMenu {
     void play_inv();
     void play_magic();
 
+    // The hint button: the menu gives way to a message panel with the next hint.
+    void show_hint();
+    HintTiers& hint_tiers() { return hint_tiers_; }
+
     engine::ClipPtr ingame_menu;
     engine::SoundHandle game_loop_channel = engine::kIdleSound;
     int newvol = 100;
@@ -42,6 +47,7 @@ class IngameMenu {
     void show_instructions_frame();
 
     GameRoot& root_;
+    HintTiers hint_tiers_;
 };
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/display/display_object.hpp"
+#include "game/guide/facts.hpp"
 
 namespace game {
 
@@ -68,6 +69,10 @@ class Registry {
     bool has_guard(std::string_view name) const { return guards_.count(std::string(name)); }
     bool has_handler(std::string_view name) const { return handlers_.count(std::string(name)); }
 
+    // What hints need to know of the parts beyond the tables.
+    HintFacts& hints() { return hints_; }
+    const HintFacts& hints() const { return hints_; }
+
   private:
     struct NamedTap {
         const void* owner;
@@ -86,6 +91,7 @@ class Registry {
     std::map<std::string, Effect, std::less<>> effects_;
     std::map<std::string, Guard, std::less<>> guards_;
     std::map<std::string, NamedTap, std::less<>> handlers_;
+    HintFacts hints_;
     // The screen shown, its type of visit state and the state itself.
     std::string current_screen_;
     const std::type_info* current_type_ = nullptr;
