@@ -100,14 +100,16 @@ TEST(KillWhileSaving, EveryKillLeavesOneWholeSaveThatContinues) {
     const std::set<std::string> whole = {start_save, on_screen[0], on_screen[1]};
     ASSERT_NE(on_screen[0], on_screen[1]) << "the walk should write a save of its own on each screen";
 
-    // A walk as long as the kills are spread over.
+    // The kills are spread over the time a short walk takes; the walk killed is much longer,
+    // so that a machine running faster than when it was timed still meets the kill walking.
     const fs::path script = dir.path() / "walk.play";
-    write_file(script, walk(12));
+    write_file(script, walk(8));
     write_file(file, start_save);
     const auto t0 = Clock::now();
     ASSERT_TRUE(run_to_end(script, store, log)) << read_file(log);
     const auto span = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - t0);
     ASSERT_EQ(read_file(file), on_screen[0]);
+    write_file(script, walk(80));
 
     std::mt19937 rng(std::random_device{}());
     std::uniform_int_distribution<long> moment(0, span.count());
