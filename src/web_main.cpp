@@ -50,6 +50,22 @@ EMSCRIPTEN_KEEPALIVE void stardoor_tap(double x, double y) {
     if (platform) platform->tap(x, y);
 }
 
+EMSCRIPTEN_KEEPALIVE void stardoor_press(double x, double y) {
+    if (platform) platform->press(x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE void stardoor_move(double x, double y) {
+    if (platform) platform->move(x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE void stardoor_release() {
+    if (platform) platform->release();
+}
+
+EMSCRIPTEN_KEEPALIVE void stardoor_key(const char* name, int shift) {
+    if (platform) platform->key(name, shift != 0);
+}
+
 EMSCRIPTEN_KEEPALIVE void stardoor_resize(int w, int h) {
     if (platform) platform->resize(w, h);
 }

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
-tools/install.sh emscripten xz-utils
+tools/install.sh emscripten xz-utils librsvg2-bin  # rsvg-convert draws the home-screen icons
 prefix=$(tools/web_libs.sh)
 jobs=$(nproc 2>/dev/null || echo 2)
 if [ ! -f build/web-build/CMakeCache.txt ]; then

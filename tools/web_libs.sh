@@ -9,10 +9,17 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 here=$(cd "$(dirname "$0")" && pwd)
 sources=(libsdl2=2.26.5+dfsg-1 libsdl2-mixer=2.6.2+dfsg-2 libsdl2-ttf=2.20.1+dfsg-2
   freetype=2.12.1+dfsg-5+deb12u4 libpng1.6=1.6.39-2+deb12u5 zlib=1:1.2.13.dfsg-1)
-emver=$(emcc --version | head -1 | sed 's/.* \([0-9][0-9.]*\) .*/\1/')
+# sed reads the whole of emcc's output: a reader that stopped at the first line would make emcc
+# fail on a closed pipe now and then, and pipefail with it.
+emver=$(emcc --version | sed -n '1s/.* \([0-9][0-9.]*\) .*/\1/p')
 key=$( (echo "$emver ${sources[*]}"; cat "$0") | sha256sum | cut -c1-12)
 cache=${STARDOOR_CACHE:-$HOME/.cache/stardoor}
 prefix=$cache/emlibs-$emver-$key
+# Two checkouts building at once would build into the same prefix: the second waits, then finds
+# the libraries done.
+mkdir -p "$cache"
+exec 9>"$cache/emlibs.lock"
+flock 9
 if [ -f "$prefix/.complete" ]; then
   echo "$prefix"
   exit 0

@@ -2,17 +2,51 @@
 // Lays out build/web: the page, the program, the cooked files, and files.json, which lists
 // every file with its size and a hash of its content (the page's cache keeps a file until its
 // hash changes), the atlas pages of each manifest at both sizes, and the order in which the
-// page fetches the art in the background.
+// page fetches the art in the background. Then the home-screen icons (drawn as page/icon.svg,
+// rasterised here), the service worker stamped with the build's version, and brotli and gzip
+// copies beside every file that compresses, for servers that send them as they are.
 'use strict';
 const fs = require('fs');
 const path = require('path');
 const crypto = require('crypto');
+const zlib = require('zlib');
+const { execFileSync } = require('child_process');
 
 const args = {};
 for (let i = 2; i < process.argv.length; i += 2) args[process.argv[i].slice(2)] = process.argv[i + 1];
 const out = args.out;
 fs.mkdirSync(out, { recursive: true });
-for (const f of ['index.html', 'page.js']) fs.copyFileSync(path.join(args.page, f), path.join(out, f));
+// Written only where the content changed: an unchanged file keeps its date, so its compressed
+// copies and the browser's copy stay good.
+function update(dst, body) {
+  let old = null;
+  try { old = fs.readFileSync(dst); } catch (e) { /* new */ }
+  if (!old || !old.equals(Buffer.from(body))) fs.writeFileSync(dst, body);
+}
+for (const f of ['index.html', 'page.js', 'manifest.json']) update(path.join(out, f), fs.readFileSync(path.join(args.page, f)));
+
+// A destination older than its source (or missing) is made again.
+const stale = (src, dst) => {
+  try {
+    return fs.statSync(dst).mtimeMs < fs.statSync(src).mtimeMs;
+  } catch (e) {
+    return true;
+  }
+};
+
+// The icons: one drawing at the sizes home screens and the installer ask for (192 and 512, and
+// 180 for the home screens that take no manifest).
+const icons = [180, 192, 512];
+for (const size of icons) {
+  const src = path.join(args.page, 'icon.svg'), dst = path.join(out, `icon-${size}.png`);
+  if (!stale(src, dst)) continue;
+  try {
+    execFileSync('rsvg-convert', ['-w', String(size), '-h', String(size), '-o', dst, src], { stdio: ['ignore', 'ignore', 'inherit'] });
+  } catch (e) {
+    console.error(`web_pack: rsvg-convert could not draw ${dst} (tools/web_build.sh installs librsvg2-bin)`);
+    process.exit(1);
+  }
+}
 
 // The cooked files, copied only where they changed.
 function walk(dir, rel = '') {
@@ -71,4 +105,47 @@ const order = Object.keys(files)
   .filter((rel) => rank(rel) >= 0 && !/\.png$/.test(rel) && !/LICENSE/.test(rel))
   .sort((a, b) => rank(a) - rank(b) || a.localeCompare(b, 'en', { numeric: true }));
 
-fs.writeFileSync(path.join(out, 'files.json'), JSON.stringify({ files, pages, order }));
+const listing = JSON.stringify({ files, pages, order });
+update(path.join(out, 'files.json'), listing);
+
+// The service worker keeps one version: its own, named by everything the page is made of, so a
+// new build is a new worker that the browser finds on its next visit.
+const shell = ['index.html', 'page.js', 'files.json', 'manifest.json', ...icons.map((n) => `icon-${n}.png`)];
+const version = crypto.createHash('sha1');
+for (const f of shell) version.update(fs.readFileSync(path.join(out, f)));
+const worker = fs.readFileSync(path.join(args.page, 'sw.js'), 'utf8');
+const stamped = worker.replace(/^const VERSION = .*$/m, `const VERSION = '${version.digest('hex').slice(0, 12)}';`)
+  .replace(/^const SHELL_FILES = .*$/m, `const SHELL_FILES = ${JSON.stringify(shell)};`);
+if (stamped === worker) {
+  console.error('web_pack: page/sw.js has no VERSION line to stamp');
+  process.exit(1);
+}
+update(path.join(out, 'sw.js'), stamped);
+
+// Compressed copies (FILE.br, FILE.gz) of what compresses: the program, the scripts, the
+// manifests, the fonts. Pictures and sounds are compressed already. A copy that would not be
+// smaller is not kept.
+const compressible = new Set(['.wasm', '.js', '.json', '.html', '.otf', '.ttf', '.txt']);
+let made = 0;
+for (const rel of walk(out)) {
+  if (!compressible.has(path.extname(rel))) continue;
+  const src = path.join(out, rel);
+  const copies = [
+    [`${src}.br`, (b) => zlib.brotliCompressSync(b, { params: {
+      [zlib.constants.BROTLI_PARAM_QUALITY]: 11, [zlib.constants.BROTLI_PARAM_SIZE_HINT]: b.length } })],
+    [`${src}.gz`, (b) => zlib.gzipSync(b, { level: 9 })],
+  ];
+  if (copies.every(([dst]) => !stale(src, dst))) continue;
+  const body = fs.readFileSync(src);
+  for (const [dst, squeeze] of copies) {
+    const z = squeeze(body);
+    if (z.length < body.length) {
+      fs.writeFileSync(`${dst}.tmp`, z);
+      fs.renameSync(`${dst}.tmp`, dst);
+      made++;
+    } else {
+      fs.rmSync(dst, { force: true });
+    }
+  }
+}
+if (made) console.log(`web_pack: ${made} compressed copies made`);

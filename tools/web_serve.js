@@ -7,6 +7,7 @@ const fs = require('fs');
 const http = require('http');
 const os = require('os');
 const path = require('path');
+const crypto = require('crypto');
 const stream = require('stream');
 const zlib = require('zlib');
 
@@ -89,6 +90,66 @@ async function compressAll(dir) {
   await Promise.all(jobs);
 }
 
+// Which content codings the request takes ("br;q=0" refuses brotli).
+function takes(accept) {
+  const ok = new Set();
+  for (const part of (accept || '').split(',')) {
+    const [name, ...params] = part.trim().toLowerCase().split(';');
+    const q = params.map((x) => x.trim()).find((x) => x.startsWith('q='));
+    if (name && !(q && Number(q.slice(2)) === 0)) ok.add(name);
+  }
+  return ok;
+}
+
+// The build's compressed copies beside a file (FILE.br, FILE.gz), the best the request takes,
+// opened: only one inside the root and at least as new as the file, so an edited file is never
+// sent as its old copy.
+async function prebuilt(file, st, accept) {
+  const ok = takes(accept);
+  for (const [coding, suffix] of [['br', '.br'], ['gzip', '.gz']]) {
+    if (!ok.has(coding)) continue;
+    let fh = null;
+    try {
+      const real = await fs.promises.realpath(file + suffix);
+      if (!real.startsWith(root + path.sep)) continue;
+      fh = await fs.promises.open(real, fs.constants.O_RDONLY | fs.constants.O_NONBLOCK);
+      const zst = await fh.stat();
+      if (zst.isFile() && zst.mtimeMs >= st.mtimeMs) return { coding, fh, st: zst };
+    } catch (e) { /* no copy */ }
+    if (fh) await fh.close().catch(() => {});
+  }
+  return null;
+}
+
+// A request that names the content it wants (?v=HASH, the first 12 hex digits of its SHA-1, as
+// files.json lists it) and gets it may be kept for good; anything else is asked again.
+// Hashed from the file as opened, once for each tag.
+const hashes = new Map();  // real path -> {tag, hash}
+async function contentHash(fh, file, st, tag) {
+  const h = hashes.get(file);
+  if (h && h.tag === tag) return h.hash;
+  const digest = crypto.createHash('sha1');
+  const chunk = Buffer.alloc(1 << 20);
+  for (let at = 0; at < st.size;) {
+    const { bytesRead } = await fh.read(chunk, 0, chunk.length, at);
+    if (!bytesRead) break;
+    digest.update(chunk.subarray(0, bytesRead));
+    at += bytesRead;
+  }
+  const hash = digest.digest('hex').slice(0, 12);
+  hashes.set(file, { tag, hash });
+  return hash;
+}
+async function cacheControl(url, fh, file, st, tag) {
+  const v = new URLSearchParams(url.split('?')[1] || '').get('v');
+  if (!v || !/^[0-9a-f]{12}$/.test(v) || st.size > kMostCompressed) return 'no-cache';
+  try {
+    return (await contentHash(fh, file, st, tag)) === v ? 'public, max-age=31536000, immutable' : 'no-cache';
+  } catch (e) {
+    return 'no-cache';
+  }
+}
+
 // The file a request names, or null: never a path outside the root, even through a link.
 async function resolve(urlPath) {
   let rel;
@@ -134,20 +195,31 @@ async function handle(req, res) {
   }
   let streaming = false;
   try {
-    const st = await fh.stat();
+    let st = await fh.stat();
     if (!st.isFile()) return answer(res, 404, 'not found');
     const ext = path.extname(file);
-    const tag = tagOf(st);
-    // The page keeps what it fetched in its own cache; the browser asks again each visit and
-    // gets "not modified" for what it has.
+    let tag = tagOf(st);
+    // Content-hashed requests are kept for good; the rest the browser asks again each visit,
+    // getting "not modified" for what it has.
     const headers = { 'Content-Type': types[ext] || 'application/octet-stream', ETag: tag,
-      'Cache-Control': 'no-cache', Vary: 'Accept-Encoding' };
+      'Cache-Control': await cacheControl(req.url || '/', fh, file, st, tag), Vary: 'Accept-Encoding' };
+    const copy = compressible.has(ext) || ext === '.otf' || ext === '.ttf'
+      ? await prebuilt(file, st, req.headers['accept-encoding']) : null;
+    if (copy) {
+      // The compressed copy is sent instead, with a tag of its own.
+      await fh.close().catch(() => {});
+      fh = copy.fh;
+      st = copy.st;
+      tag = `${tag.slice(0, -1)}-${copy.coding}"`;
+      headers.ETag = tag;
+      headers['Content-Encoding'] = copy.coding;
+    }
     if (req.headers['if-none-match'] === tag) {
       res.writeHead(304, headers);
       res.end();
       return;
     }
-    if (compressible.has(ext) && /\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
+    if (!copy && compressible.has(ext) && takes(req.headers['accept-encoding']).has('gzip')) {
       const z = gzipped.get(file);
       if (z && z.tag === tag) {
         headers['Content-Encoding'] = 'gzip';

@@ -109,6 +109,40 @@ const stored = (page, key) => page.evaluate((k) => localStorage.getItem(k), key)
       await ctx.close();
     });
 
+    await check('on a desktop the keys play and a held button shows the spots; a phone keeps its keys', async () => {
+      const ctx = await browser();
+      const page = await ctx.newPage();
+      await open(page, `${url}?cpu=x86_64`);
+      await touch(page, 'title_screen');
+      await until(page, 'expect scene main_screen');
+      await page.keyboard.press('Tab');
+      await until(page, 'expect focus new_game_btn', 5);
+      await page.keyboard.press('KeyA');
+      await holds(page, 'expect focus new_game_btn');
+      // Held still where a press taps nothing, the mouse button marks what can be tapped.
+      const box = await page.evaluate(() => {
+        const r = document.querySelector('canvas').getBoundingClientRect();
+        return { x: r.left, y: r.top, w: r.width, h: r.height };
+      });
+      await page.mouse.move(box.x + box.w / 2, box.y + box.h * 0.04);
+      await page.mouse.down();
+      await until(page, 'expect glowing other', 5);
+      await page.mouse.up();
+      await holds(page, 'expect scene main_screen');
+      if (page.errors.length) throw new Error(`page errors: ${page.errors.join('; ')}`);
+      await ctx.close();
+
+      const phone = await (await browser()).newPage();
+      await open(phone, `${url}?cpu=ARM`);
+      await touch(phone, 'title_screen');
+      await until(phone, 'expect scene main_screen');
+      await phone.keyboard.press('Tab');
+      await holds(phone, 'expect scene main_screen');
+      await holds(phone, 'expect focus none');
+      if (phone.errors.length) throw new Error(`page errors: ${phone.errors.join('; ')}`);
+      await phone.context().close();
+    });
+
     await check('a browser that refuses storage plays on without saving', async () => {
       const ctx = await browser();
       await ctx.addInitScript(() => {

@@ -40,10 +40,10 @@ const chromiumPath = findChromium();
 if (!chromiumPath) skip('no chromium on PATH (apt-get install chromium, or set STARDOOR_CHROMIUM)');
 if (!fs.existsSync(path.join(webDir, 'stardoor.wasm'))) skip(`${webDir} holds no browser build`);
 
-// ---- The server, on a port of its own --------------------------------------------------------
-function serve() {
+// ---- The server, on a port of its own (of the build, or of a copy of it) --------------------
+function serve(root = webDir) {
   return new Promise((resolve, reject) => {
-    const child = spawn(process.execPath, [path.join(repo, 'tools', 'web_serve.js'), '--root', webDir, '--port', '0'],
+    const child = spawn(process.execPath, [path.join(repo, 'tools', 'web_serve.js'), '--root', root, '--port', '0'],
       { stdio: ['ignore', 'pipe', 'inherit'] });
     let out = '';
     child.stdout.on('data', (d) => {

@@ -129,7 +129,32 @@ int ScriptRunner::run_file(const std::filesystem::path& script) {
 std::optional<std::string> ScriptRunner::tap_at(double x, double y) {
     advance(std::min(1.0 / platform_->frame_rate(), 1.0 / 15));
     if (!running()) return "the app is not running";
-    session_->app().stage().tap(x, y);
+    press_and_lift(x, y);
+    return std::nullopt;
+}
+
+// A tap as a player makes it: the finger comes down (the tap) and is lifted at once.
+void ScriptRunner::press_and_lift(double x, double y) {
+    auto& pointer = session_->app().pointer();
+    pointer.press(x, y);
+    pointer.release();
+}
+
+std::optional<std::string> ScriptRunner::hold_at(double x, double y, double seconds) {
+    if (!running()) return "the app is not running";
+    auto& pointer = session_->app().pointer();
+    pointer.press(x, y);
+    advance(seconds);
+    if (running()) pointer.release();
+    return std::nullopt;
+}
+
+// As a backend does: the app's key event (a phone quits on it), then the key itself.
+std::optional<std::string> ScriptRunner::key_press(engine::KeyPress k) {
+    advance(std::min(1.0 / platform_->frame_rate(), 1.0 / 15));
+    if (!running()) return "the app is not running";
+    platform_->send(engine::AppEvent::Key);
+    if (running()) session_->app().key(k);
     return std::nullopt;
 }
 
@@ -142,7 +167,7 @@ std::optional<std::string> ScriptRunner::tap(const std::string& name) {
     if (!o || !o->effectively_visible()) return "no visible object named " + name;
     auto c = engine::Stage::painted_centre(*o);
     if (!c) return "nothing of " + name + " is painted on the stage";
-    session_->app().stage().tap(c->x, c->y);
+    press_and_lift(c->x, c->y);
     return std::nullopt;
 }
 
@@ -154,7 +179,7 @@ bool ScriptRunner::before_tap() {
 std::optional<std::string> ScriptRunner::tap_now(const engine::DisplayObject& object) {
     auto c = engine::Stage::painted_centre(object);
     if (!c) return "nothing of " + object.name() + " is painted on the stage";
-    session_->app().stage().tap(c->x, c->y);
+    press_and_lift(c->x, c->y);
     return std::nullopt;
 }
 

@@ -39,6 +39,9 @@ class ScriptRunner final : public engine::ScriptHost {
     bool before_tap() override;
     std::optional<std::string> tap_now(const engine::DisplayObject& object) override;
     std::optional<std::string> tap_at(double x, double y) override;
+    std::optional<std::string> hold_at(double x, double y, double seconds) override;
+    void press_and_lift(double x, double y);
+    std::optional<std::string> key_press(engine::KeyPress k) override;
     void restart() override { start(); }
     void set_random(std::vector<double> values) override;
     void send(engine::AppEvent e) override;

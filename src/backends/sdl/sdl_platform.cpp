@@ -1,5 +1,7 @@
 #include "backends/sdl/sdl_platform.hpp"
 
+#include "backends/sdl/sdl_keys.hpp"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -185,7 +187,15 @@ void SdlPlatform::open_url(const std::string& url) {
 }
 
 void SdlPlatform::handle_tap(engine::Session& s, double wx, double wy) {
-    if (auto p = viewport_.to_stage({wx, wy})) s.app().stage().tap(p->x, p->y);
+    if (auto p = viewport_.to_stage({wx, wy})) s.app().pointer().press(p->x, p->y);
+}
+
+void SdlPlatform::handle_move(engine::Session& s, double wx, double wy) {
+    if (!s.app().pointer().down()) return;
+    if (auto p = viewport_.to_stage({wx, wy}))
+        s.app().pointer().move(p->x, p->y);
+    else
+        s.app().pointer().release();
 }
 
 int SdlPlatform::run(const engine::SessionFactory& factory) {
@@ -230,13 +240,29 @@ int SdlPlatform::run(const engine::SessionFactory& factory) {
                     handle_tap(*session, e.tfinger.x * ww, e.tfinger.y * wh);
                     break;
                 }
+                case SDL_MOUSEBUTTONUP:
+                case SDL_FINGERUP:
+                    session->app().pointer().release();
+                    break;
+                case SDL_MOUSEMOTION:
+                    if (e.motion.which != SDL_TOUCH_MOUSEID)
+                        handle_move(*session, e.motion.x, e.motion.y);
+                    break;
+                case SDL_FINGERMOTION: {
+                    int ww = 0, wh = 0;
+                    SDL_GetWindowSize(window_, &ww, &wh);
+                    handle_move(*session, e.tfinger.x * ww, e.tfinger.y * wh);
+                    break;
+                }
                 case SDL_KEYDOWN:
                     // On ARM every key is the device's back key, as ever.
                     if (opt_.cpu != "ARM" && is_switch_key(e.key)) {
                         if (!e.key.repeat) set_fullscreen(!fullscreen_);
-                    } else if (app_event_ && !e.key.repeat) {
-                        app_event_(engine::AppEvent::Key);
+                        break;
                     }
+                    if (app_event_ && !e.key.repeat) app_event_(engine::AppEvent::Key);
+                    // The game decides what a key means (on a phone it has quit by now).
+                    if (!quit_ && !e.key.repeat) session->app().key(key_of(e.key.keysym));
                     break;
                 case SDL_WINDOWEVENT:
                     switch (e.window.event) {

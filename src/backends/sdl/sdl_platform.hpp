@@ -52,6 +52,7 @@ class SdlPlatform : public engine::Platform {
 
   private:
     void handle_tap(engine::Session& s, double wx, double wy);
+    void handle_move(engine::Session& s, double wx, double wy);
     // Follows the size the output really has, whatever told the window its size.
     void follow_output();
     // F11 and Alt+Enter, and --fullscreen at start: the whole display, or the window again.

@@ -124,6 +124,35 @@ void WebPlatform::tap(double css_x, double css_y) {
     session_->app().stage().tap(p->x, p->y);
 }
 
+void WebPlatform::press(double css_x, double css_y) {
+    if (!session_ || quit_) return;
+    const auto p = viewport_.to_stage({css_x, css_y});
+    if (!p) return;
+    ++taps_;
+    session_->app().pointer().press(p->x, p->y);
+}
+
+void WebPlatform::move(double css_x, double css_y) {
+    if (!session_ || quit_ || !session_->app().pointer().down()) return;
+    if (const auto p = viewport_.to_stage({css_x, css_y}))
+        session_->app().pointer().move(p->x, p->y);
+    else
+        session_->app().pointer().release();
+}
+
+void WebPlatform::release() {
+    if (session_) session_->app().pointer().release();
+}
+
+void WebPlatform::key(const std::string& name, bool shift) {
+    if (!session_ || quit_) return;
+    if (app_event_) app_event_(engine::AppEvent::Key);
+    if (quit_) return;
+    auto k = engine::key_from_name(name);
+    k.shift = k.shift || shift;
+    session_->app().key(k);
+}
+
 void WebPlatform::resize(int css_w, int css_h) {
     if (!window_) return;
     SDL_SetWindowSize(window_, std::max(css_w, 1), std::max(css_h, 1));

@@ -56,6 +56,12 @@ class WebPlatform : public engine::Platform {
     void frame(double dt);
     // A tap at a point of the canvas, in CSS pixels from its top left corner.
     void tap(double css_x, double css_y);
+    // A finger or the mouse button comes down (it taps there), moves, and is lifted.
+    void press(double css_x, double css_y);
+    void move(double css_x, double css_y);
+    void release();
+    // A key the page forwards on a desktop, by its name ("Tab", "Enter" ...).
+    void key(const std::string& name, bool shift);
     void resize(int css_w, int css_h);
     void send(engine::AppEvent e);
     bool quitted() const { return quit_; }

@@ -6,6 +6,10 @@ void App::clear_queues() {
     next_frame_.clear();
     frame_handler_ = nullptr;
     loader_.cancel_all();
+    on_key_ = nullptr;
+    pointer_.on_hold({});
+    pointer_.on_press({});
+    pointer_.release();
 }
 
 void App::frame(double dt) {
@@ -16,6 +20,7 @@ void App::frame(double dt) {
     loader_.deliver();
     stage_.advance_clips();
     tweens_.advance(dt);
+    pointer_.advance(dt);
     if (frame_handler_) {
         auto fn = frame_handler_;  // the handler may clear its own slot
         fn();

@@ -14,6 +14,9 @@ namespace {
 
 using Result = std::optional<std::string>;
 
+// Longer than a hold needs to count (half a second), short of what a player would call waiting.
+constexpr double kHoldDefault = 0.6;
+
 Stage& stage(ScriptHost& h) {
     return h.session()->app().stage();
 }
@@ -81,6 +84,37 @@ std::vector<ScriptWord> make_rows() {
          .runners = kRunsHeadless,
          .run = [](ScriptHost& h,
                    const ScriptArgs& a) { return h.tap_at(a.numbers(0)[0], a.numbers(0)[1]); }},
+        {.word = "hold",
+         .args = {{"NAME"}, {"S", ArgKind::Seconds, ArgCount::Optional}},
+         .about = "press a finger on the centre of the painted pixels of the topmost visible "
+                  "object named NAME, hold it still S seconds (default 0.6), then lift it",
+         .runners = kRunsHeadless,
+         .run = [](ScriptHost& h, const ScriptArgs& a) -> Result {
+             // The player aims at what the frame before the press has drawn.
+             if (!h.before_tap()) return "the app is not running";
+             const auto* o = stage(h).find_visible(a.word(0));
+             if (!o || !o->effectively_visible()) return "no visible object named " + a.word(0);
+             const auto c = Stage::painted_centre(*o);
+             if (!c) return "nothing of " + a.word(0) + " is painted on the stage";
+             return h.hold_at(c->x, c->y, a.given(1) ? a.number(1) : kHoldDefault);
+         }},
+        {.word = "hold-at",
+         .args = {{"X Y", ArgKind::Point}, {"S", ArgKind::Seconds, ArgCount::Optional}},
+         .about = "press a finger at stage coordinates, hold it still S seconds (default 0.6), "
+                  "then lift it",
+         .runners = kRunsHeadless,
+         .run = [](ScriptHost& h, const ScriptArgs& a) -> Result {
+             if (!h.before_tap()) return "the app is not running";
+             return h.hold_at(a.numbers(0)[0], a.numbers(0)[1],
+                              a.given(1) ? a.number(1) : kHoldDefault);
+         }},
+        {.word = "key-press",
+         .args = {{"KEY"}},
+         .about = "press a key: Tab, Shift+Tab, Up, Down, Left, Right, Enter, Space, Escape, "
+                  "Backspace, or any other name (A, F1) for a key the game has no use for",
+         .runners = kRunsHeadless,
+         .run = [](ScriptHost& h,
+                   const ScriptArgs& a) { return h.key_press(key_from_name(a.word(0))); }},
         {.word = "wait",
          .args = {{"S", ArgKind::Seconds}},
          .about = "advance the clock S seconds (0 to 3600), running the frames at the current rate",

@@ -23,6 +23,12 @@ std::optional<std::string> ScriptHost::tap_now(const DisplayObject&) {
 std::optional<std::string> ScriptHost::tap_at(double, double) {
     return "no taps here";
 }
+std::optional<std::string> ScriptHost::hold_at(double, double, double) {
+    return "no holds here";
+}
+std::optional<std::string> ScriptHost::key_press(KeyPress) {
+    return "no keys here";
+}
 void ScriptHost::advance(double) {}
 void ScriptHost::restart() {}
 void ScriptHost::set_random(std::vector<double>) {}

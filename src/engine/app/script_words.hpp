@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/app/input.hpp"
 #include "engine/app/platform.hpp"
 
 namespace engine {
@@ -32,6 +33,11 @@ class ScriptHost {
     // A tap on the painted centre of an object, now.
     virtual std::optional<std::string> tap_now(const DisplayObject& object);
     virtual std::optional<std::string> tap_at(double x, double y);
+    // A finger pressed at a stage point now, held still for `seconds` of the clock, then lifted.
+    virtual std::optional<std::string> hold_at(double x, double y, double seconds);
+    // A key pressed on the keyboard (one frame interval after the previous line), as a
+    // backend hands it in.
+    virtual std::optional<std::string> key_press(KeyPress k);
     virtual void advance(double seconds);
     virtual void restart();
     virtual void set_random(std::vector<double> values);

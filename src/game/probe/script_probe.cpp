@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/guide/key_play.hpp"
+#include "game/guide/marks.hpp"
 #include "game/interaction/inventory_bar.hpp"
 #include "game/interaction/panels.hpp"
 #include "game/probe/follow_hint.hpp"
@@ -248,6 +250,29 @@ std::vector<ScriptWord> make_rows() {
         expect("expect pickup", {{"ITEM"}}, "the topmost panel is a pick-up panel for ITEM",
                [](ScriptProbe& p, ScriptHost&, const ScriptArgs& a) {
                    return open_panel(p.root(), "pickup", a.word(0));
+               }),
+        expect("expect glowing", {{"SHAPE", ArgKind::Word, ArgCount::Many}},
+               "the shapes the marks of a hold show now, each once, in the order way item spot "
+               "other (alone: none)",
+               [](ScriptProbe& p, ScriptHost&, const ScriptArgs& a) -> Result {
+                   const auto marks = p.root().spots().glowing();
+                   std::vector<std::string> got;
+                   for (const char* shape : {"way", "item", "spot", "other"})
+                       if (std::find(marks.begin(), marks.end(), shape) != marks.end())
+                           got.emplace_back(shape);
+                   if (a.words(0) == got) return std::nullopt;
+                   return "expected glowing [" + join_words(a.words(0)) + "], got [" +
+                          join_words(got) + "]";
+               }),
+        expect("expect mark", {{"NAME"}, {"SHAPE"}},
+               "the shape marking the target NAME while a hold shows them (none: no mark)",
+               [](ScriptProbe& p, ScriptHost&, const ScriptArgs& a) {
+                   return differs("mark of " + a.word(0), a.word(1),
+                                  p.root().spots().mark_of(a.word(0)));
+               }),
+        expect("expect focus", {{"NAME"}}, "the target the key focus ring shows (none: no ring)",
+               [](ScriptProbe& p, ScriptHost&, const ScriptArgs& a) {
+                   return differs("focus", a.word(0), p.root().keys().focused());
                }),
         expect("expect saved", {{"yes|no", ArgKind::YesNo}},
                "the store file on disk holds a saved game",

@@ -1,5 +1,7 @@
 #include "game/shell/game_root.hpp"
 
+#include "game/guide/key_play.hpp"
+#include "game/guide/marks.hpp"
 #include "game/interaction/inventory_bar.hpp"
 #include "game/interaction/navigation.hpp"
 #include "game/interaction/panels.hpp"
@@ -38,6 +40,8 @@ GameRoot::GameRoot(engine::App& app, GameSettings settings)
     use_ = std::make_unique<UseRules>(*this);
     nav_ = std::make_unique<Navigation>(*this);
     rules_ = std::make_unique<ScreenRules>(*this);
+    spots_ = std::make_unique<SpotShow>(*this);
+    keys_ = std::make_unique<KeyPlay>(*this);
     parts_ = compose_parts(*this);
 
     // The title goes up first, so the window can show it before the rest of start-up runs.

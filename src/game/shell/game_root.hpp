@@ -25,6 +25,8 @@ class PickupRules;
 class UseRules;
 class Navigation;
 class ScreenRules;
+class SpotShow;
+class KeyPlay;
 
 struct GameSettings {
     std::string store_host = "play.google.com";
@@ -113,6 +115,9 @@ class GameRoot {
     ScreenRules& rules() { return *rules_; }
     // What the locations and puzzles registered.
     Registry& registry() { return registry_; }
+    // Spots that show themselves on a hold, and play by keys.
+    SpotShow& spots() { return *spots_; }
+    KeyPlay& keys() { return *keys_; }
 
     // Start-up has shown the title.
     bool ready() const;
@@ -136,6 +141,8 @@ class GameRoot {
     std::unique_ptr<UseRules> use_;
     std::unique_ptr<Navigation> nav_;
     std::unique_ptr<ScreenRules> rules_;
+    std::unique_ptr<SpotShow> spots_;
+    std::unique_ptr<KeyPlay> keys_;
     Parts parts_;
 };
 

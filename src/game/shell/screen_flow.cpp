@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "engine/display/text_field.hpp"
+#include "game/guide/key_play.hpp"
+#include "game/guide/marks.hpp"
 #include "game/interaction/panels.hpp"
 #include "game/interaction/screen_rules.hpp"
 #include "game/shell/game_root.hpp"
@@ -42,6 +44,9 @@ void ScreenFlow::step1() {
             }
         });
     }
+    root_.spots().listen();
+    // There a key quits; elsewhere keys play.
+    if (root_.platform().cpu_family() != "ARM") root_.keys().listen();
     const auto stems = water_loads();
     for (const auto stem : stems)
         water_[std::string(stem)] = std::make_shared<engine::Clip>(std::string(stem) + "Container");

@@ -1,6 +1,8 @@
 // The page's side of the browser build: fetches the program and the cooked files (each once,
 // kept in the page's own cache), schedules frames by the game's rate, hands taps and app events
-// in, and mirrors the store folder to localStorage.
+// in, and mirrors the store folder to localStorage. On a phone: full screen from the first
+// tap, the screen kept awake while the game shows, a word to turn the phone when upright, and a
+// service worker (in a secure context) so that the game starts again with no network.
 'use strict';
 
 (() => {
@@ -9,6 +11,7 @@
   const loading = document.getElementById('loading');
   const fill = document.getElementById('fill');
   const notice = document.getElementById('notice');
+  const turn = document.getElementById('turn');
   const stats = { titleMs: null, network: 0, files: 0, prefetchDone: false };
   const frameMs = [];
   if (performance.setResourceTimingBufferSize) performance.setResourceTimingBufferSize(5000);
@@ -117,7 +120,95 @@
       total += size;
       if (fetched.has(rel)) done += size;
     }
-    if (total) fill.style.width = `${((100 * done) / total).toFixed(1)}%`;
+    if (!total) return;
+    const pc = ((100 * done) / total).toFixed(1);
+    fill.style.width = loading.classList.contains('upright') ? '' : `${pc}%`;
+    fill.style.height = loading.classList.contains('upright') ? `${pc}%` : '';
+    loading.setAttribute('aria-valuenow', pc);
+  }
+
+  // ---- Around the stage: the bar and the word to turn the phone lie on the black bars beside
+  // the letterboxed stage (as the program places it: centred at the largest scale that fits).
+  const STAGE_W = 960, STAGE_H = 540;
+  const touchScreen = () => navigator.maxTouchPoints > 0 || matchMedia('(pointer: coarse)').matches;
+  function place() {
+    const W = innerWidth, H = innerHeight;
+    const k = Math.min(W / STAGE_W, H / STAGE_H);
+    const sw = STAGE_W * k, sh = STAGE_H * k, sx = (W - sw) / 2, sy = (H - sh) / 2;
+    const below = H - (sy + sh), beside = W - (sx + sw);
+    const bar = loading.style;
+    loading.classList.remove('nowhere', 'upright');
+    if (below >= 12) {  // under the stage, across
+      const w = Math.min(360, sw * 0.4);
+      Object.assign(bar, { left: `${(W - w) / 2}px`, top: `${sy + sh + Math.min(8, below / 3)}px`, width: `${w}px`, height: '4px' });
+    } else if (beside >= 12) {  // right of the stage, upright
+      const h = Math.min(240, sh * 0.4);
+      Object.assign(bar, { left: `${sx + sw + (beside - 4) / 2}px`, top: `${(H - h) / 2}px`, width: '4px', height: `${h}px` });
+      loading.classList.add('upright');
+    } else {
+      loading.classList.add('nowhere');  // the stage fills the screen: no room off the art
+    }
+    progress();
+    // Upright on a touch screen with room below the stage for the word.
+    const room = below - 16;
+    turn.hidden = !(H > W && touchScreen() && room >= 90);
+    if (!turn.hidden) Object.assign(turn.style, { top: `${sy + sh + 16}px`, height: `${room}px` });
+  }
+
+  // ---- Full screen, landscape and an awake screen: all asked for, none insisted on ------------
+  let screenAsked = false;
+  function lockLandscape() {
+    try {
+      const o = screen.orientation;
+      if (o && o.lock) o.lock('landscape').catch(() => {});
+    } catch (e) { /* no lock on this browser */ }
+  }
+  // At the end of the first touch, which browsers count as the player's leave (the tap itself
+  // went to the game at its start and acts whatever happens here).
+  function askFullScreen(e) {
+    if (screenAsked || e.pointerType === 'mouse') return;
+    screenAsked = true;
+    try {
+      const el = document.documentElement;
+      const req = el.requestFullscreen || el.webkitRequestFullscreen;
+      const already = document.fullscreenElement || document.webkitFullscreenElement ||
+        matchMedia('(display-mode: fullscreen)').matches;
+      if (already || !req || document.fullscreenEnabled === false) {
+        lockLandscape();
+        return;
+      }
+      Promise.resolve(req.call(el, { navigationUI: 'hide' })).then(lockLandscape, () => {});
+    } catch (err) { /* refused: the game plays in the page as it is */ }
+  }
+
+  let awake = false, wakeLock = null, wakeAsking = false;
+  async function keepAwake() {
+    if (!awake || document.hidden || wakeLock || wakeAsking || !navigator.wakeLock) return;
+    wakeAsking = true;
+    try {
+      const lock = await navigator.wakeLock.request('screen');
+      if (!awake || document.hidden) {
+        lock.release().catch(() => {});
+      } else {
+        wakeLock = lock;
+        lock.addEventListener('release', () => { if (wakeLock === lock) wakeLock = null; });
+      }
+    } catch (e) { /* refused (battery saver, no permission): the screen may dim */ }
+    wakeAsking = false;
+  }
+  function letSleep() {
+    const lock = wakeLock;
+    wakeLock = null;
+    if (lock) lock.release().catch(() => {});
+  }
+
+  // ---- The service worker ------------------------------------------------------------------
+  const workers = isSecureContext && 'serviceWorker' in navigator && params.get('sw') !== 'off';
+  function registerWorker() {
+    if (!workers) return;  // plain http on a network address: the page plays without one
+    navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).catch((e) => {
+      console.warn('stardoor: no service worker:', e.message);
+    });
   }
 
   async function prefetch() {
@@ -141,6 +232,7 @@
     await Promise.all([worker(), worker(), worker()]);
     stats.prefetchDone = true;
     loading.classList.add('done');
+    loading.setAttribute('aria-valuenow', '100');
   }
 
   // ---- The store: /store mirrored to localStorage, one key per file --------------------------
@@ -211,6 +303,8 @@
     const rate = await call('stardoor_frame', 'number', ['number'], [dt]);
     if (rate === 0) {
       stopped = true;
+      awake = false;
+      letSleep();
       notice.textContent = 'The game has ended. Reload the page to play again.';
       notice.hidden = false;
       return;
@@ -232,12 +326,43 @@
     if (ac && ac.state === 'suspended') ac.resume();
   }
   function listen() {
+    let pressed = false;
     canvas.addEventListener('pointerdown', (e) => {
       if (e.pointerType === 'mouse' && e.button !== 0) return;
       e.preventDefault();
       const r = canvas.getBoundingClientRect();
-      call('stardoor_tap', null, ['number', 'number'], [e.clientX - r.left, e.clientY - r.top]);
+      pressed = true;
+      call('stardoor_press', null, ['number', 'number'], [e.clientX - r.left, e.clientY - r.top]);
+      keepAwake();  // where the browser wants a gesture first
     });
+    canvas.addEventListener('pointerup', (e) => {
+      askFullScreen(e);
+      keepAwake();
+    });
+    // A press held still becomes a hold: the game hears where it moves and when it ends.
+    canvas.addEventListener('pointermove', (e) => {
+      if (!pressed) return;
+      const r = canvas.getBoundingClientRect();
+      call('stardoor_move', null, ['number', 'number'], [e.clientX - r.left, e.clientY - r.top]);
+    });
+    for (const type of ['pointerup', 'pointercancel', 'pointerleave']) {
+      canvas.addEventListener(type, () => {
+        if (!pressed) return;
+        pressed = false;
+        call('stardoor_release', null, [], []);
+      });
+    }
+    // On a desktop the keys of play go to the game; every other key stays the browser's.
+    if (cpuFamily() !== 'ARM') {
+      const keys = { Tab: 'Tab', ArrowUp: 'Up', ArrowDown: 'Down', ArrowLeft: 'Left', ArrowRight: 'Right',
+        Enter: 'Enter', ' ': 'Space', Escape: 'Escape', Backspace: 'Backspace' };
+      document.addEventListener('keydown', (e) => {
+        const name = keys[e.key];
+        if (!name || e.repeat || e.altKey || e.ctrlKey || e.metaKey) return;
+        e.preventDefault();
+        call('stardoor_key', null, ['string', 'number'], [name, e.shiftKey ? 1 : 0]);
+      });
+    }
     // Sound may start only inside a gesture that the browser counts as one: the end of a touch.
     for (const type of ['pointerup', 'touchend', 'click', 'keydown']) {
       document.addEventListener(type, resumeAudio, true);
@@ -247,11 +372,16 @@
     for (const type of ['touchstart', 'touchmove', 'touchend', 'gesturestart', 'dblclick', 'contextmenu']) {
       document.addEventListener(type, stop, { passive: false });
     }
-    const resize = () => call('stardoor_resize', null, ['number', 'number'], [innerWidth, innerHeight]);
+    const resize = () => {
+      place();
+      return call('stardoor_resize', null, ['number', 'number'], [innerWidth, innerHeight]);
+    };
     addEventListener('resize', resize);
     addEventListener('orientationchange', resize);
     // Back from the background, sound may go on without a new tap: the page had one before.
     document.addEventListener('visibilitychange', () => {
+      if (document.hidden) letSleep();
+      else keepAwake();
       after(call('stardoor_event', null, ['number'], [document.hidden ? 1 : 0])).then(() => {
         if (!document.hidden) resumeAudio();
       });
@@ -279,6 +409,9 @@
     loading.classList.add('title');
     last = performance.now();
     schedule();
+    awake = true;
+    keepAwake();
+    registerWorker();  // after the title: the program and its art come first
     prefetch();
   }
 
@@ -343,6 +476,7 @@
     },
   };
 
+  place();
   (async () => {
     try {
       await openCache();
@@ -353,8 +487,9 @@
       const script = document.createElement('script');
       script.src = URL.createObjectURL(new Blob([glue], { type: 'text/javascript' }));
       document.body.appendChild(script);
-      // Forget files of earlier builds.
-      if (cache) {
+      // Forget files of earlier builds (the service worker does where there is one, as it
+      // takes over: a page may still be playing an earlier version then).
+      if (cache && !workers) {
         const base = new URL('.', location.href).pathname;
         for (const req of await cache.keys()) {
           const u = new URL(req.url);
