@@ -117,15 +117,18 @@ TEST_F(ArtDamage, AGoodFileIsReadAtEachScale) {
         const auto d = engine::decode_art(manifest(), scale, engine::files_on_disk());
         ASSERT_EQ(d->error, "") << scale;
         ASSERT_EQ(d->pages.size(), 1u);
+        const int page_w = d->pages[0]->w, page_h = d->pages[0]->h;
         engine::ArtLibrary lib(tmp.path(), nullptr, scale);
         const auto asset = lib.finish(*d);
         ASSERT_TRUE(asset);
+        // The pixels live on in the textures and masks only.
+        EXPECT_TRUE(d->pages.empty()) << scale;
         const auto clip = engine::ArtLibrary::instantiate(*asset, "thing");
         EXPECT_EQ(clip->text("caption").text(), "Hi");
         const auto& pic = *clip->clip("lever").image();
         // The 4x4 cooked rectangle at (2, 2), on the page as shrunk to the scale.
-        EXPECT_LE(pic.src_x + pic.src_w, d->pages[0]->w) << scale;
-        EXPECT_LE(pic.src_y + pic.src_h, d->pages[0]->h) << scale;
+        EXPECT_LE(pic.src_x + pic.src_w, page_w) << scale;
+        EXPECT_LE(pic.src_y + pic.src_h, page_h) << scale;
         if (scale == 2) {
             EXPECT_EQ((std::array{pic.src_x, pic.src_y, pic.src_w, pic.src_h}),
                       (std::array{2, 2, 4, 4}));

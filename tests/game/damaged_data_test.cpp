@@ -19,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/files.hpp"
+#include "support/program.hpp"
 
 namespace {
 
@@ -27,43 +28,10 @@ using nlohmann::json;
 using test_support::read_file;
 using test_support::write_file;
 
-struct Outcome {
-    bool finished = false;  // within the time allowed
-    int status = -1;        // exit code, or 128 + signal
-    std::string output;     // stdout and stderr
-};
+using test_support::Outcome;
 
-// Runs the program for at most 60 s, killing it after that.
 Outcome run(const std::vector<std::string>& args, const fs::path& out_file) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        const int out = ::open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int in = ::open("/dev/null", O_RDONLY);
-        ::dup2(out, 1);
-        ::dup2(out, 2);
-        ::dup2(in, 0);
-        std::vector<char*> argv{const_cast<char*>(STARDOOR_BIN)};
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        ::execv(STARDOOR_BIN, argv.data());
-        ::_exit(127);
-    }
-    Outcome r;
-    int status = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (::waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &status, 0);
-            r.output = read_file(out_file);
-            return r;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    r.finished = true;
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    r.output = read_file(out_file);
-    return r;
+    return test_support::run_program(args, out_file);
 }
 
 // The cooked data folder as links to the build's files, so one file can be damaged without

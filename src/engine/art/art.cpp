@@ -97,12 +97,14 @@ void build_mask(Picture& pic, const SDL_Surface* page, double scale, int x, int 
     }
 }
 
-// The decoded tree again, with pictures on the textures made from its pages.
+// The decoded tree again, with pictures. Their textures and masks come afterwards, a page at
+// a time, so that each page can go as soon as they exist.
 struct Builder {
-    const std::vector<SDL_Surface*>& pages;
-    const std::vector<std::shared_ptr<Texture>>& textures;
-    double page_scale;
-    bool hit_masks;
+    struct Cut {
+        Picture* pic;
+        PageRect rect;
+    };
+    std::vector<Cut> cuts;
 
     std::shared_ptr<ArtNode> node(const ArtNode& from) {
         auto n = std::make_shared<ArtNode>(from);
@@ -124,9 +126,7 @@ struct Builder {
         pic->src_y = r.y;
         pic->src_w = r.w;
         pic->src_h = r.h;
-        const auto atlas = static_cast<std::size_t>(r.atlas);
-        pic->page = textures[atlas];
-        if (hit_masks) build_mask(*pic, pages[atlas], page_scale, r.x, r.y, r.w, r.h);
+        cuts.push_back({pic.get(), r});
         return pic;
     }
 };
@@ -159,20 +159,29 @@ DisplayPtr make(const ArtNode& n, const std::string& source) {
 
 }  // namespace
 
-std::shared_ptr<ArtAsset> ArtLibrary::finish(const DecodedArt& d, bool hit_masks) {
+std::shared_ptr<ArtAsset> ArtLibrary::finish(DecodedArt& d, bool hit_masks) {
     if (d.missing) return nullptr;
     if (!d.error.empty() || !d.root)
         art_error(d.error.empty() ? d.source + ": unreadable" : d.error);
-    std::vector<std::shared_ptr<Texture>> textures;
-    for (auto* page : d.pages) {
-        SDL_Texture* tex = renderer_ ? SDL_CreateTextureFromSurface(renderer_, page) : nullptr;
-        if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        textures.push_back(std::make_shared<Texture>(tex));
-    }
     auto asset = std::make_shared<ArtAsset>();
     asset->source = d.source;
-    Builder b{d.pages, textures, d.page_scale, hit_masks};
+    Builder b;
     asset->root = b.node(*d.root);
+    // A page's pixels and its texture's copy of them never both stay: the peak is one page.
+    for (std::size_t i = 0; i < d.pages.size(); ++i) {
+        SDL_Surface* page = d.pages[i];
+        SDL_Texture* tex = renderer_ ? SDL_CreateTextureFromSurface(renderer_, page) : nullptr;
+        if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        auto texture = std::make_shared<Texture>(tex);
+        for (const auto& c : b.cuts) {
+            if (static_cast<std::size_t>(c.rect.atlas) != i) continue;
+            c.pic->page = texture;
+            if (hit_masks) build_mask(*c.pic, page, d.page_scale, c.rect.x, c.rect.y, c.rect.w, c.rect.h);
+        }
+        SDL_FreeSurface(page);
+        d.pages[i] = nullptr;
+    }
+    d.pages.clear();
     return asset;
 }
 

@@ -65,8 +65,8 @@ class ArtLibrary {
     ClipPtr instance(const std::string& rel);
     // Finishes a decoded file on the game's thread. Damaged art stops the game with art_error
     // naming the file; a manifest that is not there at all gives null. Art that never takes
-    // taps can skip its hit masks.
-    std::shared_ptr<ArtAsset> finish(const DecodedArt& decoded, bool hit_masks = true);
+    // taps can skip its hit masks. The decoded pages are freed as their textures are made.
+    std::shared_ptr<ArtAsset> finish(DecodedArt& decoded, bool hit_masks = true);
     static ClipPtr instantiate(const ArtAsset& asset, const std::string& name);
 
     const std::filesystem::path& dir() const { return dir_; }

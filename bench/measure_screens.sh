@@ -1,0 +1,156 @@
+#!/usr/bin/env bash
+# Peak memory (VmHWM) of the whole game process per screen, each screen reached as a player
+# reaches it: the title, a click on it, then "continue" on the main menu with a saved game
+# already in the store folder. The saved game is written by the game itself: a headless play
+# script of `given` lines run on that folder (docs/PLAY_SCRIPTS.md), so the store format is
+# never written here. Every screen in a 960x540 window and full screen at 1920x1080 under
+# Xvfb, beside the bare SDL2 program (bench/bare_sdl.cpp); then the headless whole-game
+# script's CPU time and peak.
+#
+#   bench/measure_screens.sh [RUNS]
+#
+# Env: BUILD (default build), XVFB_DISPLAY (default: an Xvfb of its own on a free display,
+# since a shared server may come and go with other runs), SETTLE seconds on a screen before
+# its peak is read (default 3), SHOTS=DIR keeps a screenshot of every case there, to check
+# that each click landed where it should. Needs Xvfb, xdpyinfo, xdotool and xwd (installed
+# with apt-get when missing).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-3}
+settle=${SETTLE:-3}
+build=${BUILD:-build}
+disp=${XVFB_DISPLAY:-}
+
+if ! command -v Xvfb >/dev/null || ! command -v xdpyinfo >/dev/null ||
+   ! command -v xdotool >/dev/null || ! command -v xwd >/dev/null; then
+  apt-get install -y xvfb x11-utils x11-apps xdotool >/dev/null
+fi
+cmake --build "$build" --target stardoor bare_sdl -j6 >/dev/null 2>&1 ||
+  echo "warning: build failed; measuring the programs already in $build" >&2
+
+xvfb_pid=
+work=$(mktemp -d)
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+if [ -z "$disp" ]; then
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+  disp=:$(head -1 "$work/display")
+fi
+export DISPLAY=$disp SDL_AUDIODRIVER=dummy
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+screen=$(xdpyinfo | awk '/dimensions:/ {d = $2} END {print d}')
+[ "$screen" = 1920x1080 ] || echo "warning: display $disp is $screen, so full screen is not 1920x1080" >&2
+
+median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
+hwm_kb() { awk '/^VmHWM/ {print $2}' "/proc/$1/status"; }
+
+# The saved games, one per screen: the lines a play script would start with.
+declare -A given
+given[scene01]='given screen scene01'
+given[scene06]='given screen scene06'
+given[puzzle13]='given item sword lamp no_access
+given item smallkey used
+given puzzle p12 p14 solved
+given puzzle p13 access
+given screen puzzle13'
+screens=(title menu scene01 scene06 puzzle13)
+
+# store NAME: a store folder holding the saved game of screen NAME (none for title and menu).
+store() {
+  local dir=$work/store-$1
+  rm -rf "$dir"; mkdir -p "$dir"
+  if [ -n "${given[$1]:-}" ]; then
+    printf '%s\n' "${given[$1]}" >"$work/$1.play"
+    "$build/stardoor" --headless --script "$work/$1.play" --store-dir "$dir" >/dev/null
+  fi
+  echo "$dir"
+}
+
+# click PID SCALE X Y: a click at stage point X,Y of the game's window, the stage at SCALE
+# window pixels per unit (1 in the 960x540 window, 2 full screen).
+click() {
+  local win
+  win=$(xdotool search --pid "$1" | tail -1)
+  xdotool mousemove --window "$win" $(($3 * $2)) $(($4 * $2)) click 1
+}
+
+# run MODE NAME: one run of screen NAME in MODE (window or full); appends the peak in kB.
+run() {
+  local mode=$1 name=$2 dir err pid scale=1 args=()
+  dir=$(store "$name")
+  [ "$mode" = full ] && { scale=2; args=(--fullscreen); }
+  err=$work/$mode-$name.err
+  STARDOOR_TRACE_FIRST_FRAME=1 STARDOOR_LAUNCH_NS=$(date +%s%N) \
+    "$build/stardoor" "${args[@]}" --store-dir "$dir" 2>"$err" >/dev/null &
+  pid=$!
+  for _ in $(seq 600); do grep -qs '^ready ' "$err" && break; sleep 0.05; done
+  if ! grep -q '^ready ' "$err"; then
+    echo "$mode $name: not ready within 30 s, run left out:" >&2; cat "$err" >&2
+    kill "$pid" 2>/dev/null || true; return 0
+  fi
+  sleep 0.5
+  if [ "$name" != title ]; then
+    click "$pid" "$scale" 480 270   # the title opens the main menu, and its music
+    sleep 1.5
+  fi
+  if [ -n "${given[$name]:-}" ]; then
+    click "$pid" "$scale" 480 342   # continue the saved game
+  fi
+  sleep "$settle"
+  if [ -n "${SHOTS:-}" ]; then
+    mkdir -p "$SHOTS"
+    xwd -root -silent | convert xwd:- "$SHOTS/$mode-$name.png" 2>/dev/null || true
+  fi
+  hwm_kb "$pid" >>"$work/$mode-$name"
+  kill -TERM "$pid"; wait "$pid" 2>/dev/null || true
+}
+
+run_bare() {
+  local err=$work/bare.err pid
+  STARDOOR_TRACE_FIRST_FRAME=1 STARDOOR_LAUNCH_NS=$(date +%s%N) "$build/bench/bare_sdl" 2>"$err" >/dev/null &
+  pid=$!
+  for _ in $(seq 600); do grep -qs '^first ' "$err" && break; sleep 0.05; done
+  sleep "$settle"
+  hwm_kb "$pid" >>"$work/bare"
+  kill -TERM "$pid"; wait "$pid" 2>/dev/null || true
+}
+
+# The headless whole-game script: user + system CPU seconds and the peak, from time -v.
+run_journey() {
+  local dir=$work/store-journey
+  rm -rf "$dir"; mkdir -p "$dir"
+  /usr/bin/time -v "$build/stardoor" --headless --script tests/play/journey_whole_game.play \
+    --store-dir "$dir" >/dev/null 2>"$work/journey.err"
+  awk -F': ' '/User time/ {u = $2} /System time/ {s = $2} /Maximum resident/ {m = $2}
+              END {printf "%.2f %d\n", u + s, m}' "$work/journey.err" >>"$work/journey"
+}
+
+for _ in $(seq "$runs"); do
+  run_bare
+  for mode in window full; do
+    for name in "${screens[@]}"; do run "$mode" "$name"; done
+  done
+  run_journey
+done
+
+mb() { median | awk '{printf "%.1f", $1 / 1024}'; }
+bare=$(mb <"$work/bare")
+echo "medians of $runs runs; peak memory (VmHWM) in MB, ${settle} s on each screen"
+printf '%-26s %10s\n' "bare SDL2 (bench/bare_sdl)" "$bare"
+printf '%-12s %14s %10s %18s\n' screen "960x540 window" "x bare" "1920x1080 full"
+for name in "${screens[@]}"; do
+  w=$(mb <"$work/window-$name"); f=$(mb <"$work/full-$name")
+  printf '%-12s %14s %10s %18s\n' "$name" "$w" "$(awk -v a="$w" -v b="$bare" 'BEGIN {printf "%.2f", a / b}')" "$f"
+done
+printf 'headless whole game: %s s CPU, peak %s MB\n' \
+  "$(awk '{print $1}' "$work/journey" | median)" "$(awk '{print $2}' "$work/journey" | mb)"
+echo "runs (kB):"
+for f in bare journey; do echo "  $f: $(tr '\n' ' ' <"$work/$f")"; done
+for mode in window full; do
+  for name in "${screens[@]}"; do echo "  $mode $name: $(tr '\n' ' ' <"$work/$mode-$name")"; done
+done
