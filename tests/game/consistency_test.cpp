@@ -29,6 +29,7 @@
 #include "support/files.hpp"
 #include "support/headless_game.hpp"
 #include "support/monkey.hpp"
+#include "support/stores.hpp"
 
 namespace {
 
@@ -45,20 +46,17 @@ fs::path temp_dir(const std::string& what) {
 json store_on(const std::string& scene,
               const std::vector<std::pair<std::string, std::string>>& items,
               const std::vector<std::pair<std::string, std::string>>& puzzles) {
-    json it = json::object(), pz = json::object(), inv = json::array();
-    for (const auto& row : game::kItems)
-        it[std::string(row.id)] = {std::string(row.new_game_state), std::string(row.display_name)};
-    for (const auto& row : game::kPuzzles) pz[std::string(row.id)] = {row.new_game_state};
+    json store = test_support::new_game_store();
+    json &it = store["save_game_objects_array"], &pz = store["save_puzzle_array"];
+    json inv = json::array();
     for (const auto& [id, st] : items) {
         it[id][0] = st;
         if (st == "inventory") inv.push_back(id);
     }
     for (const auto& [id, st] : puzzles) pz[id] = {st};
-    return {{"save_game_state", "saved"},
-            {"save_current_scene", scene},
-            {"save_inventory_items_array", inv},
-            {"save_game_objects_array", it},
-            {"save_puzzle_array", pz}};
+    store["save_current_scene"] = scene;
+    store["save_inventory_items_array"] = inv;
+    return store;
 }
 
 // Holds every save of the game to its check while alive: each must be let through, and the file

@@ -21,6 +21,7 @@
 #include "game/shell/game_state.hpp"
 #include "game/shell/saved_game.hpp"
 #include "support/files.hpp"
+#include "support/stores.hpp"
 
 namespace {
 
@@ -37,19 +38,13 @@ fs::path temp_dir() {
 
 // A game saved in "scene01" holding the lever and the head, the sword used.
 json a_saved_game() {
-    json items = json::object(), puzzles = json::object();
-    for (const auto& row : game::kItems)
-        items[std::string(row.id)] = {std::string(row.new_game_state),
-                                      std::string(row.display_name)};
-    for (const auto& row : game::kPuzzles) puzzles[std::string(row.id)] = {row.new_game_state};
+    json store = test_support::new_game_store();
+    auto& items = store["save_game_objects_array"];
     items["lever"][0] = "inventory";
     items["head"][0] = "inventory";
     items["sword"][0] = "used";
-    return {{"save_game_state", "saved"},
-            {"save_current_scene", "scene01"},
-            {"save_inventory_items_array", {"lever", "head"}},
-            {"save_game_objects_array", items},
-            {"save_puzzle_array", puzzles}};
+    store["save_inventory_items_array"] = {"lever", "head"};
+    return store;
 }
 
 // Holds a SIGXFSZ-free limit on file sizes while alive: a disk that is full.

@@ -16,6 +16,7 @@
 #include "game/game_session.hpp"
 #include "game/shell/game_state.hpp"
 #include "support/files.hpp"
+#include "support/stores.hpp"
 
 namespace {
 
@@ -30,16 +31,7 @@ fs::path temp_dir() {
 }
 
 json new_game() {
-    json items = json::object(), puzzles = json::object();
-    for (const auto& row : game::kItems)
-        items[std::string(row.id)] = {std::string(row.new_game_state),
-                                      std::string(row.display_name)};
-    for (const auto& row : game::kPuzzles) puzzles[std::string(row.id)] = {row.new_game_state};
-    return {{"save_game_state", "saved"},
-            {"save_current_scene", "scene01"},
-            {"save_inventory_items_array", json::array()},
-            {"save_game_objects_array", items},
-            {"save_puzzle_array", puzzles}};
+    return test_support::new_game_store();
 }
 
 struct Runner {

@@ -9,16 +9,9 @@
 namespace game {
 
 const char* mark_label(TargetKind k) {
-    switch (k) {
-        case TargetKind::Way:
-            return "way";
-        case TargetKind::Item:
-            return "item";
-        case TargetKind::Spot:
-            return "spot";
-        default:
-            return "other";
-    }
+    // Three kinds have a shape of their own; the rest share the dot.
+    const bool own = k == TargetKind::Way || k == TargetKind::Item || k == TargetKind::Spot;
+    return own ? kind_name(k) : "other";
 }
 
 std::size_t marks_index(GameRoot& root) {
