@@ -88,6 +88,11 @@ SDL_Surface* read_page(const std::filesystem::path& path, int shrink_by, std::st
     }
     png_set_read_fn(png, &src, read_bytes);
     png_set_user_limits(png, kMaxPageWidth, kMaxPageHeight);
+#if defined(PNG_SET_OPTION_SUPPORTED) && defined(PNG_IGNORE_ADLER32)
+    // Every chunk's CRC is still checked, and it already covers the compressed bytes: the
+    // stream's own checksum over the inflated pixels cost a tenth of a page's decode.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
     png_read_info(png, info);
     // Whatever the page holds, read it as 8-bit RGBA.
     png_set_expand(png);

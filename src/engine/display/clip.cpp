@@ -187,10 +187,24 @@ bool Clip::hits_own(double lx, double ly) const {
 void Clip::painted_points(std::vector<Point>& out) const {
     const auto& img = image();
     if (!img) return;
-    for (int y = 0; y < img->mask_h; ++y)
-        for (int x = 0; x < img->mask_w; ++x)
-            if (img->alpha[static_cast<std::size_t>(y) * img->mask_w + x] >= kHitAlpha)
-                out.push_back({img->ox + x + 0.5, img->oy + y + 0.5});
+    if (painted_runs_for_ != img) {
+        painted_runs_.clear();
+        for (int y = 0; y < img->mask_h; ++y) {
+            const std::uint8_t* row = img->alpha.data() + static_cast<std::size_t>(y) * img->mask_w;
+            for (int x = 0; x < img->mask_w;) {
+                if (row[x] < kHitAlpha) {
+                    ++x;
+                    continue;
+                }
+                const int x0 = x;
+                while (x < img->mask_w && row[x] >= kHitAlpha) ++x;
+                painted_runs_.push_back({y, x0, x});
+            }
+        }
+        painted_runs_for_ = img;
+    }
+    for (const auto& r : painted_runs_)
+        for (int x = r.x0; x < r.x1; ++x) out.push_back({img->ox + x + 0.5, img->oy + r.y + 0.5});
 }
 
 }  // namespace engine

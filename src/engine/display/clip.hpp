@@ -87,6 +87,13 @@ class Clip : public DisplayObject {
     std::optional<Glow> glow_;
     mutable std::shared_ptr<GlowImage> glow_cache_;
     mutable const Picture* glow_cache_for_ = nullptr;
+    // The painted cells of the picture on show, as runs along each mask row: finding where to
+    // tap asks for them every step, and most of a picture's mask is rows of the same kind.
+    struct PaintedRun {
+        int y, x0, x1;  // cells x0..x1-1 of row y
+    };
+    mutable std::vector<PaintedRun> painted_runs_;
+    mutable std::shared_ptr<const Picture> painted_runs_for_;
     std::shared_ptr<const void> keep_alive_;
 };
 

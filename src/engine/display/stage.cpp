@@ -37,9 +37,10 @@ DisplayObject* find_in(DisplayObject* obj, const std::string& name) {
 
 void collect_points(const DisplayObject& obj, const Affine& m, std::vector<Point>& out) {
     if (!obj.visible()) return;
-    std::vector<Point> own;
-    obj.painted_points(own);
-    for (const auto& p : own) out.push_back(m.apply(p));
+    // Straight into `out`, then moved into place: no list of its own per object.
+    const std::size_t first = out.size();
+    obj.painted_points(out);
+    for (std::size_t i = first; i < out.size(); ++i) out[i] = m.apply(out[i]);
     std::vector<DisplayObject*> kids;
     obj.collect_children(kids);
     for (auto* k : kids) collect_points(*k, m * k->local_transform(), out);
