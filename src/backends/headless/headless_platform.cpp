@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace backends {
 
 namespace {
@@ -10,6 +14,13 @@ int image_users = 0;  // IMG_Quit stops it for everyone
 }
 
 HeadlessPlatform::HeadlessPlatform(HeadlessOptions opt) : opt_(std::move(opt)) {
+#if defined(__GLIBC__)
+    // A script goes through screens faster than anyone plays: each entry's pages, a few MB,
+    // went back to the system and were faulted in again at the next one (a fifth of a whole
+    // game's time, in the kernel). Kept in the heap instead; the peak stays the same.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
+#endif
     if (image_users++ == 0) IMG_Init(IMG_INIT_PNG);
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, 960, 540, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer_ = SDL_CreateSoftwareRenderer(surface_);

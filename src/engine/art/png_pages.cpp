@@ -111,17 +111,19 @@ SDL_Surface* read_page(const std::filesystem::path& path, int shrink_by, std::st
     acc = static_cast<std::uint32_t*>(
         std::malloc(static_cast<std::size_t>(ow) * 5 * sizeof(std::uint32_t)));
     if (!out || !rows || !acc) png_error(png, "out of memory");
+    if (static_cast<std::size_t>(out->pitch) < stride) png_error(png, "a row wider than its page");
     std::uint32_t* cnt = acc + static_cast<std::size_t>(ow) * 4;
     for (int oy = 0; oy < oh; ++oy) {
-        const int n = std::min(shrink, h - oy * shrink);
-        for (int r = 0; r < n; ++r)
-            png_read_row(png, rows + stride * static_cast<std::size_t>(r), nullptr);
         auto* dst =
             static_cast<std::uint8_t*>(out->pixels) + static_cast<std::size_t>(oy) * out->pitch;
         if (shrink == 1) {
-            std::memcpy(dst, rows, stride);
+            // Straight into the page: a copy of every row cost as much as the checksum.
+            png_read_row(png, dst, nullptr);
             continue;
         }
+        const int n = std::min(shrink, h - oy * shrink);
+        for (int r = 0; r < n; ++r)
+            png_read_row(png, rows + stride * static_cast<std::size_t>(r), nullptr);
         // Straight alpha: colours are weighted by their alpha so transparent edges don't darken.
         std::memset(acc, 0, static_cast<std::size_t>(ow) * 5 * sizeof(std::uint32_t));
         for (int r = 0; r < n; ++r) {
