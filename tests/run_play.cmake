@@ -1,4 +1,5 @@
 # Runs one play script on a clean store folder, placing its whole store file first if it has one.
+# STARDOOR is the headless runner (the game's own options: --headless --script --store-dir --cpu).
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/store)
 string(REGEX REPLACE "\\.play$" ".store.json" fixture ${SCRIPT})

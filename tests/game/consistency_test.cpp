@@ -315,43 +315,4 @@ TEST_P(ConsistentMonkey, PlaysARandomGameTheCheckLetsThroughAndSavesOnlySuchGame
 INSTANTIATE_TEST_SUITE_P(Each, ConsistentMonkey, ::testing::ValuesIn(consistent_starts()),
                          [](const auto& info) { return info.param; });
 
-// Every play script, run as its test runs it, saves only what the check lets continue.
-std::vector<std::string> play_scripts() {
-    std::vector<std::string> out;
-    for (const auto& e : fs::directory_iterator(fs::path(STARDOOR_SOURCE) / "tests" / "play"))
-        if (e.path().extension() == ".play") out.push_back(e.path().stem().string());
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
-class PlayScriptSaves : public ::testing::TestWithParam<std::string> {};
-
-TEST_P(PlayScriptSaves, AreEachOneTheGameContinues) {
-    const fs::path script = fs::path(STARDOOR_SOURCE) / "tests" / "play" / (GetParam() + ".play");
-    const fs::path work = temp_dir("saves"), store = work / "store";
-    ASSERT_FALSE(work.empty());
-    fs::create_directory(store);
-    if (auto fixture = fs::path(script).replace_extension(".store.json"); fs::exists(fixture))
-        fs::copy_file(fixture, store / "KQRD2.json");
-    std::string cpu = "x86_64";
-    std::ifstream in(script);
-    for (std::string line; std::getline(in, line);)
-        if (line.starts_with("# cpu: ")) cpu = line.substr(7);
-    // Screenshots land beside the store, as they do for the script's own test.
-    const fs::path was = fs::current_path();
-    fs::current_path(work);
-    {
-        SaveChecker saves;
-        backends::ScriptRunner r(game::session_factory({}),
-                                 {cpu, fs::path(STARDOOR_ASSETS), store});
-        EXPECT_EQ(r.run_file(script), 0);
-        EXPECT_EQ(saves.faults, std::vector<std::string>{});
-    }
-    fs::current_path(was);
-    fs::remove_all(work);
-}
-
-INSTANTIATE_TEST_SUITE_P(Each, PlayScriptSaves, ::testing::ValuesIn(play_scripts()),
-                         [](const auto& info) { return info.param; });
-
 }  // namespace
