@@ -184,27 +184,29 @@ bool Clip::hits_own(double lx, double ly) const {
     return img && img->alpha_at(lx, ly) >= kHitAlpha;
 }
 
-void Clip::painted_points(std::vector<Point>& out) const {
+const std::vector<Clip::PaintedRun>& Clip::painted_runs() const {
     const auto& img = image();
-    if (!img) return;
-    if (painted_runs_for_ != img) {
-        painted_runs_.clear();
-        for (int y = 0; y < img->mask_h; ++y) {
-            const std::uint8_t* row = img->alpha.data() + static_cast<std::size_t>(y) * img->mask_w;
-            for (int x = 0; x < img->mask_w;) {
-                if (row[x] < kHitAlpha) {
-                    ++x;
-                    continue;
-                }
-                const int x0 = x;
-                while (x < img->mask_w && row[x] >= kHitAlpha) ++x;
-                painted_runs_.push_back({y, x0, x});
+    if (painted_runs_for_ == img) return painted_runs_;
+    painted_runs_.clear();
+    painted_runs_for_ = img;
+    if (!img) return painted_runs_;
+    for (int y = 0; y < img->mask_h; ++y) {
+        const std::uint8_t* row = img->alpha.data() + static_cast<std::size_t>(y) * img->mask_w;
+        for (int x = 0; x < img->mask_w;) {
+            if (row[x] < kHitAlpha) {
+                ++x;
+                continue;
             }
+            const int x0 = x;
+            while (x < img->mask_w && row[x] >= kHitAlpha) ++x;
+            painted_runs_.push_back({y, x0, x});
         }
-        painted_runs_for_ = img;
     }
-    for (const auto& r : painted_runs_)
-        for (int x = r.x0; x < r.x1; ++x) out.push_back({img->ox + x + 0.5, img->oy + r.y + 0.5});
+    return painted_runs_;
+}
+
+void Clip::painted_points(std::vector<Point>& out) const {
+    for_each_painted([&](const Point& p) { out.push_back(p); });
 }
 
 }  // namespace engine

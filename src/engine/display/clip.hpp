@@ -73,9 +73,21 @@ class Clip : public DisplayObject {
     void collect_children(std::vector<DisplayObject*>& out) const override;
     bool hits_own(double lx, double ly) const override;
     void painted_points(std::vector<Point>& out) const override;
+    // The same points one at a time, in the same order, with no list made.
+    template <class Fn>
+    void for_each_painted(Fn&& fn) const {
+        const auto& img = image();
+        if (!img) return;
+        for (const auto& r : painted_runs())
+            for (int x = r.x0; x < r.x1; ++x) fn(Point{img->ox + x + 0.5, img->oy + r.y + 0.5});
+    }
     void advance_frame() override;
 
   private:
+    struct PaintedRun {
+        int y, x0, x1;  // cells x0..x1-1 of row y
+    };
+    const std::vector<PaintedRun>& painted_runs() const;
     void enter_frame(int n);
     void let_go(const std::vector<DisplayPtr>& kids);
 
@@ -89,9 +101,6 @@ class Clip : public DisplayObject {
     mutable const Picture* glow_cache_for_ = nullptr;
     // The painted cells of the picture on show, as runs along each mask row: finding where to
     // tap asks for them every step, and most of a picture's mask is rows of the same kind.
-    struct PaintedRun {
-        int y, x0, x1;  // cells x0..x1-1 of row y
-    };
     mutable std::vector<PaintedRun> painted_runs_;
     mutable std::shared_ptr<const Picture> painted_runs_for_;
     std::shared_ptr<const void> keep_alive_;

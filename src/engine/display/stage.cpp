@@ -46,6 +46,55 @@ void collect_points(const DisplayObject& obj, const Affine& m, std::vector<Point
     for (auto* k : kids) collect_points(*k, m * k->local_transform(), out);
 }
 
+bool on_stage(const Point& p) {
+    return p.x >= 0 && p.x < kStageWidth && p.y >= 0 && p.y < kStageHeight;
+}
+
+// collect_points' points one at a time, in its order, without the list: a tap's aim goes over
+// every painted pixel of its object twice.
+template <class Fn>
+void each_point(const DisplayObject& obj, const Affine& m, Fn& fn) {
+    if (!obj.visible()) return;
+    if (const auto* clip = dynamic_cast<const Clip*>(&obj)) {
+        clip->for_each_painted([&](const Point& p) { fn(m.apply(p)); });
+    } else {
+        std::vector<Point> own;
+        obj.painted_points(own);
+        for (const auto& p : own) fn(m.apply(p));
+    }
+    std::vector<DisplayObject*> kids;
+    obj.collect_children(kids);
+    for (auto* k : kids) each_point(*k, m * k->local_transform(), fn);
+}
+
+// Whether a painted point of obj (as each_point lists it) lies on the stage within `r` of c,
+// looking only at the cells around c in each picture: true settles it; false says nothing.
+bool painted_near(const DisplayObject& obj, const Affine& m, const Point& c, double r) {
+    if (!obj.visible()) return false;
+    const auto* clip = dynamic_cast<const Clip*>(&obj);
+    if (clip && clip->image() && m.det() != 0) {
+        const auto& img = *clip->image();
+        const Point local = m.inverse().apply(c);
+        const double fx = std::floor(local.x - img.ox), fy = std::floor(local.y - img.oy);
+        if (std::abs(fx) < 1e6 && std::abs(fy) < 1e6) {
+            const int cx = static_cast<int>(fx), cy = static_cast<int>(fy);
+            for (int y = std::max(0, cy - 1); y <= std::min(img.mask_h - 1, cy + 1); ++y)
+                for (int x = std::max(0, cx - 1); x <= std::min(img.mask_w - 1, cx + 1); ++x) {
+                    if (img.alpha[static_cast<std::size_t>(y) * img.mask_w + x] < kHitAlpha)
+                        continue;
+                    const Point p = m.apply(Point{img.ox + x + 0.5, img.oy + y + 0.5});
+                    if (on_stage(p) && (p.x - c.x) * (p.x - c.x) + (p.y - c.y) * (p.y - c.y) < r * r)
+                        return true;
+                }
+        }
+    }
+    std::vector<DisplayObject*> kids;
+    obj.collect_children(kids);
+    for (auto* k : kids)
+        if (painted_near(*k, m * k->local_transform(), c, r)) return true;
+    return false;
+}
+
 void handled_in(DisplayObject* obj, std::vector<DisplayObject*>& out) {
     if (!obj->visible() || !obj->tappable()) return;
     if (!obj->handlers().empty()) out.push_back(obj);
@@ -63,9 +112,7 @@ bool within(const DisplayObject* o, const DisplayObject* ancestor) {
 std::vector<Point> on_stage_points(const DisplayObject& obj) {
     std::vector<Point> pts;
     collect_points(obj, obj.world_transform(), pts);
-    std::erase_if(pts, [](const Point& p) {
-        return !(p.x >= 0 && p.x < kStageWidth && p.y >= 0 && p.y < kStageHeight);
-    });
+    std::erase_if(pts, [](const Point& p) { return !on_stage(p); });
     return pts;
 }
 
@@ -113,32 +160,37 @@ DisplayObject* Stage::find_visible(const std::string& name) const {
 }
 
 std::optional<Point> Stage::painted_centre(const DisplayObject& obj) {
-    std::vector<Point> pts;
-    collect_points(obj, obj.world_transform(), pts);
     // A player sees and taps only what lies on the stage: a slat half above it is aimed at in
     // its lower half.
-    std::erase_if(pts, [](const Point& p) {
-        return !(p.x >= 0 && p.x < kStageWidth && p.y >= 0 && p.y < kStageHeight);
-    });
-    if (pts.empty()) return std::nullopt;
+    const Affine m = obj.world_transform();
     double sx = 0, sy = 0;
-    for (const auto& p : pts) {
+    std::size_t n = 0;
+    auto sum = [&](const Point& p) {
+        if (!on_stage(p)) return;
         sx += p.x;
         sy += p.y;
-    }
-    const Point c{sx / pts.size(), sy / pts.size()};
+        ++n;
+    };
+    each_point(obj, m, sum);
+    if (n == 0) return std::nullopt;
+    const Point c{sx / n, sy / n};
+    // Painted at its centre, as most are: the centre it is, found without a second pass.
+    constexpr double kNear = 0.75;
+    if (painted_near(obj, m, c, kNear)) return c;
     // A ring-shaped picture has its centroid outside itself: take the nearest painted point.
     // Squared distances: the same nearest point, without a square root per painted pixel.
-    Point best = pts.front();
+    Point best;
     double best_d2 = std::numeric_limits<double>::max();
-    for (const auto& p : pts) {
+    auto nearest = [&](const Point& p) {
+        if (!on_stage(p)) return;
         const double d2 = (p.x - c.x) * (p.x - c.x) + (p.y - c.y) * (p.y - c.y);
         if (d2 < best_d2) {
             best_d2 = d2;
             best = p;
         }
-    }
-    return best_d2 < 0.75 * 0.75 ? c : best;
+    };
+    each_point(obj, m, nearest);
+    return best_d2 < kNear * kNear ? c : best;
 }
 
 std::vector<Target> Stage::targets() const {
