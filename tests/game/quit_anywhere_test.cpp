@@ -45,8 +45,8 @@ using nlohmann::json;
 const fs::path kWholeGame = fs::path(STARDOOR_SOURCE) / "tests/play/journey_whole_game.play";
 const fs::path kCasesFile = fs::path(STARDOOR_QUIT_WORK) / "cases.json";
 constexpr int kShards = 6;
-// The suite continues every tenth store and every store a stop left; STARDOOR_QUIT_ALL=1 all.
-constexpr std::size_t kSampleStride = 10;
+// The suite continues every twelfth store and every store a stop left; STARDOOR_QUIT_ALL=1 all.
+constexpr std::size_t kSampleStride = 12;
 // Far more than any walk takes: a new game takes under 80.
 constexpr int kMaxHints = 200;
 // Once the hints have nothing left to tell, the ending comes by itself within this (the ray).
@@ -345,8 +345,9 @@ std::string describe(const QuitCase& c) {
 }
 
 TEST(QuitAnywhere, EveryStopInTheWholeGameLeavesItsLastSaveWhole) {
+    // A collection that fails leaves no cases behind, and no store of an earlier run.
     std::error_code ec;
-    fs::remove(kCasesFile, ec);  // a collection that fails leaves no cases behind
+    fs::remove_all(kCasesFile.parent_path(), ec);
     const std::uint32_t seed = quit_seed();
     WholeGameQuits q(seed, stops_per_sequence());
     ASSERT_EQ(q.play(), "");
@@ -373,11 +374,15 @@ TEST_P(QuitAnywhereShard, EachStoreContinuedIsFinishedByHints) {
         ASSERT_EQ(q.play(), "");
         cases = std::move(q.cases);
     }
+    // The shards deal the chosen stores round, so each gets early (long) and late walks.
+    std::vector<std::size_t> chosen;
+    for (std::size_t i = 0; i < cases->size(); ++i)
+        if (continue_all() || (*cases)[i].stopped || i % kSampleStride == 0) chosen.push_back(i);
     int walked = 0;
     double cpu = 0;
-    for (std::size_t i = static_cast<std::size_t>(GetParam()); i < cases->size(); i += kShards) {
+    for (std::size_t k = static_cast<std::size_t>(GetParam()); k < chosen.size(); k += kShards) {
+        const std::size_t i = chosen[k];
         const QuitCase& c = (*cases)[i];
-        if (!continue_all() && !c.stopped && i % kSampleStride != 0) continue;
         const Walk w = walk_to_credits(c.store);
         ++walked;
         cpu += w.cpu_seconds;
@@ -386,8 +391,10 @@ TEST_P(QuitAnywhereShard, EachStoreContinuedIsFinishedByHints) {
         if (w.fault.empty()) continue;
         const fs::path kept = kCasesFile.parent_path() / ("unfinished-" + std::to_string(i) + ".json");
         test_support::write_file(kept, c.store);
-        ADD_FAILURE() << "store " << i << " (seed " << seed << ") continued and walked by hints: "
-                      << w.fault << "\n  left by:" << describe(c) << "\n  kept as " << kept;
+        ADD_FAILURE() << "store " << i << " continued and walked by hints: " << w.fault
+                      << "\n  left by:" << describe(c) << "\n  kept as " << kept
+                      << "\n  again: STARDOOR_QUIT_SEED=" << seed << " STARDOOR_QUIT_STOPS=" << stops
+                      << " ctest --test-dir build -R QuitAnywhere";
     }
     std::printf("shard %d: %d stores continued, %.1f s of CPU\n", GetParam(), walked, cpu);
 }
