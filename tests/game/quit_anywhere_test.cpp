@@ -68,7 +68,9 @@ int stops_per_sequence() {
     const auto v = env("STARDOOR_QUIT_STOPS");
     return v ? std::max(1, std::stoi(*v)) : 1;
 }
-bool continue_all() { return env("STARDOOR_QUIT_ALL") == "1"; }
+bool continue_all() {
+    return env("STARDOOR_QUIT_ALL") == "1";
+}
 
 game::GameRoot& root_of(backends::ScriptRunner& r) {
     return static_cast<game::ScriptProbe&>(r.session()->probe()).root();
@@ -90,31 +92,44 @@ struct QuitCase {
 };
 
 // The long sequences of the whole game by the screen they play on and the line that starts
-// them: the waits after that line, on that screen, are the sequence. Waits after other lines are
-// stopped in too, under a name of their line.
+// them: the waits after that line, on that screen, are the sequence. A wait after another line
+// is stopped in too, named by its line.
 struct NamedSequence {
     std::string_view screen, starts, name;
 };
 // clang-format off
 constexpr std::array kNamedSequences = {
     NamedSequence{"scene01",  "tap new_game_btn",     "the intro"},
+    NamedSequence{"puzzle06", "tap p06_T2",           "the lion picture's first swap"},
     NamedSequence{"puzzle06", "tap p06_T4",           "the lion picture's last swap"},
     NamedSequence{"scene06",  "tap-panel",            "door 2 rising"},
     NamedSequence{"puzzle11", "tap p11_T15",          "the lid over the frog"},
     NamedSequence{"scene08",  "tap hs_s08_Lever",     "a pull of the lever"},
     NamedSequence{"puzzle01", "tap hs_p01_Stone7",    "the jewel frog's hops"},
+    NamedSequence{"puzzle01", "tap-panel",            "the stones waking after the hops"},
     NamedSequence{"puzzle05", "tap p05_G1",           "a slide of the coloured tiles"},
+    NamedSequence{"puzzle05", "tap p05_G3",           "a slide of the coloured tiles"},
+    NamedSequence{"puzzle05", "tap p05_R2",           "a slide of the coloured tiles"},
     NamedSequence{"scene06",  "tap load_game_btn",    "doors 1 and 3 rising"},
     NamedSequence{"puzzle04", "tap hs_p04_Weight5 5", "the balanced weights"},
     NamedSequence{"scene09",  "tap hs_s09_Lock",      "the boat leaving the cave"},
     NamedSequence{"scene11",  "tap hs_s10_Gate",      "the boat's ride to the shrine"},
+    NamedSequence{"puzzle13", "tap-at 200 270",       "a slide of the discs"},
+    NamedSequence{"puzzle13", "tap-at 280 270",       "a slide of the discs"},
+    NamedSequence{"puzzle13", "tap-at 520 270",       "a slide of the discs"},
+    NamedSequence{"puzzle13", "tap-at 600 270",       "a slide of the discs"},
     NamedSequence{"puzzle13", "tap-at 440 270",       "the disc lock opening"},
+    NamedSequence{"scene12",  "tap s12_Lion",         "the lion turning to its next question"},
     NamedSequence{"scene12",  "tap hs_s12_10",        "the chamber's way out opening"},
     NamedSequence{"puzzle15", "tap p15_L3",           "the star door's bolts and doors"},
     NamedSequence{"puzzle15", "tap-at 400 280",       "the ray"},
     NamedSequence{"end",      "tap-at 400 280",       "the credits"},
 };
 // clang-format on
+
+std::string sequence_key(std::string_view screen, std::string_view starts) {
+    return std::string(screen) + ": " + std::string(starts);
+}
 
 std::string sequence_name(const std::string& screen, const std::string& starts) {
     for (const auto& n : kNamedSequences)
@@ -133,12 +148,12 @@ class WholeGameQuits {
     std::string play();
 
     std::vector<QuitCase> cases;      // in the order first met
-    std::set<std::string> sequences;  // the names of those stopped in
+    std::set<std::string> sequences;  // those stopped in, by sequence_key
     int saves = 0, stops = 0;
 
   private:
     struct Sequence {
-        std::string name;
+        std::string key, name;
         int line = 0;
         double length = 0;
         std::vector<double> at;  // each stop's moment, seconds into the sequence
@@ -197,7 +212,7 @@ std::string WholeGameQuits::wait(backends::ScriptRunner& r, double seconds, int 
 
 void WholeGameQuits::close_sequence() {
     if (!seq_) return;
-    sequences.insert(seq_->name);
+    sequences.insert(seq_->key);
     for (std::size_t i = 0; i < seq_->at.size(); ++i) {
         char at[96];
         std::snprintf(at, sizeof at, " at %.3f s of %.3f s", seq_->at[i], seq_->length);
@@ -230,8 +245,7 @@ std::string WholeGameQuits::play() {
         const auto w = engine::split_words(text);
         if (w.empty() || w[0][0] == '#') continue;
         // The script's pictures are compared in its own test; here only the journey counts.
-        if (w[0] == "screenshot" || (w.size() > 1 && w[0] == "expect" && w[1] == "image"))
-            continue;
+        if (w[0] == "screenshot" || (w.size() > 1 && w[0] == "expect" && w[1] == "image")) continue;
         playing_ = "line " + std::to_string(number) + ": " + text;
         if (w[0] == "wait" && w.size() == 2) {
             const std::string shown = root_of(r).shown_label();
@@ -239,8 +253,9 @@ std::string WholeGameQuits::play() {
                 close_sequence();
                 screen = shown;
                 const auto n = static_cast<std::size_t>(stops_);
-                seq_ = Sequence{sequence_name(screen, starts), number, 0,
-                                std::vector<double>(n), std::vector<std::string>(n)};
+                seq_ =
+                    Sequence{sequence_key(screen, starts), sequence_name(screen, starts), number, 0,
+                             std::vector<double>(n),       std::vector<std::string>(n)};
             }
             fault = wait(r, std::stod(w[1]), number);
             continue;
@@ -309,9 +324,9 @@ Walk walk_to_credits(const std::string& store) {
         if (credits && credits->x() == game::Ending::kCreditsRest) break;
         run("wait 1");
     }
-    for (const std::string& line : std::vector<std::string>{"expect scene end", "expect x credits " + rest, "wait 3",
-                                   "expect x credits " + rest, "expect every item used",
-                                   "expect every puzzle solved"})
+    for (const std::string& line : std::vector<std::string>{
+             "expect scene end", "expect x credits " + rest, "wait 3", "expect x credits " + rest,
+             "expect every item used", "expect every puzzle solved"})
         run(line);
     w.cpu_seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     return w;
@@ -351,9 +366,9 @@ TEST(QuitAnywhere, EveryStopInTheWholeGameLeavesItsLastSaveWhole) {
     const std::uint32_t seed = quit_seed();
     WholeGameQuits q(seed, stops_per_sequence());
     ASSERT_EQ(q.play(), "");
-    // The sequences a player is likeliest to quit in are all among those stopped in, so the
-    // table of names still says where they are.
-    for (const auto& n : kNamedSequences) EXPECT_TRUE(q.sequences.count(std::string(n.name))) << n.name;
+    // Every sequence the table names was stopped in: the table still says where they are.
+    for (const auto& n : kNamedSequences)
+        EXPECT_TRUE(q.sequences.count(sequence_key(n.screen, n.starts))) << n.name;
     EXPECT_GT(q.saves, 100);
     std::printf("seed %u: %d saves and %d stops left %zu different stores\n", seed, q.saves,
                 q.stops, q.cases.size());
@@ -389,11 +404,13 @@ TEST_P(QuitAnywhereShard, EachStoreContinuedIsFinishedByHints) {
         std::printf("store %zu: %d hints, %.2f s of CPU%s\n", i, w.hints, w.cpu_seconds,
                     w.fault.empty() ? "" : " (not finished)");
         if (w.fault.empty()) continue;
-        const fs::path kept = kCasesFile.parent_path() / ("unfinished-" + std::to_string(i) + ".json");
+        const fs::path kept =
+            kCasesFile.parent_path() / ("unfinished-" + std::to_string(i) + ".json");
         test_support::write_file(kept, c.store);
         ADD_FAILURE() << "store " << i << " continued and walked by hints: " << w.fault
                       << "\n  left by:" << describe(c) << "\n  kept as " << kept
-                      << "\n  again: STARDOOR_QUIT_SEED=" << seed << " STARDOOR_QUIT_STOPS=" << stops
+                      << "\n  again: STARDOOR_QUIT_SEED=" << seed
+                      << " STARDOOR_QUIT_STOPS=" << stops
                       << " ctest --test-dir build -R QuitAnywhere";
     }
     std::printf("shard %d: %d stores continued, %.1f s of CPU\n", GetParam(), walked, cpu);
