@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -406,6 +405,7 @@ TEST_P(QuitAnywhereShard, EachStoreContinuedIsFinishedByHints) {
         if (w.fault.empty()) continue;
         const fs::path kept =
             kCasesFile.parent_path() / ("unfinished-" + std::to_string(i) + ".json");
+        fs::create_directories(kept.parent_path());
         test_support::write_file(kept, c.store);
         ADD_FAILURE() << "store " << i << " continued and walked by hints: " << w.fault
                       << "\n  left by:" << describe(c) << "\n  kept as " << kept
