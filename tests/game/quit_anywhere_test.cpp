@@ -288,6 +288,11 @@ Walk walk_to_credits(const std::string& store) {
     test_support::TempDir dir("quit-continue");
     if (!store.empty()) test_support::write_file(store_file(dir.path()), store);
     backends::ScriptRunner r(game::session_factory({}), options(dir.path()));
+    // A save the game's own check refuses is not written: a quit after it would lose the way.
+    std::string refused;
+    game::SavedGame::watch_saves([&refused](const engine::Store& s, bool accepted) {
+        if (!accepted && refused.empty()) refused = game::SavedGame::refusal(s).value_or("?");
+    });
     r.start();
     auto run = [&](const std::string& line) {
         if (!w.fault.empty()) return;
@@ -327,6 +332,8 @@ Walk walk_to_credits(const std::string& store) {
              "expect scene end", "expect x credits " + rest, "wait 3", "expect x credits " + rest,
              "expect every item used", "expect every puzzle solved"})
         run(line);
+    game::SavedGame::watch_saves(nullptr);
+    if (w.fault.empty() && !refused.empty()) w.fault = "a save on the way was refused: " + refused;
     w.cpu_seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     return w;
 }
