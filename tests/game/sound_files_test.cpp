@@ -56,10 +56,10 @@ TEST(SoundFiles, ADamagedSoundIsLeftOutAndTheGamePlaysOn) {
         const char* what;
         Damage damage;
     } cases[] = {
-        {"INV.ogg", "a FIFO", fifo},   {"INV.ogg", "64 MB", huge},
+        {"INV.ogg", "a FIFO", fifo},      {"INV.ogg", "64 MB", huge},
         {"INV.ogg", "not a sound", junk}, {"INV.ogg", "a folder", folder},
-        {"INV.ogg", "missing", gone},  {"LOOP.ogg", "a FIFO", fifo},
-        {"LOOP.ogg", "64 MB", huge},   {"LOOP.ogg", "not a sound", junk},
+        {"INV.ogg", "missing", gone},     {"LOOP.ogg", "a FIFO", fifo},
+        {"LOOP.ogg", "64 MB", huge},      {"LOOP.ogg", "not a sound", junk},
         {"LOOP.ogg", "a folder", folder}, {"LOOP.ogg", "missing", gone},
     };
     test_support::TempDir tmp("sound-files");

@@ -55,7 +55,8 @@ bool SdlAudio::read_sound(const std::string& name, std::size_t max_bytes, std::s
     std::string error;
     if (engine::read_data_file(path, max_bytes, bytes, error) == engine::ReadResult::Ok)
         return true;
-    if (told_.insert(name).second) SDL_Log("stardoor: no sound %s: %s", name.c_str(), error.c_str());
+    if (told_.insert(name).second)
+        SDL_Log("stardoor: no sound %s: %s", name.c_str(), error.c_str());
     return false;
 }
 
@@ -87,9 +88,9 @@ Mix_Music* SdlAudio::music(const std::string& name) {
         m = Mix_LoadMUS(path.c_str());
     else if (told_.insert(name).second)
         SDL_Log("stardoor: no music %s: %s", name.c_str(),
-                regular               ? "too big"
+                regular                       ? "too big"
                 : std::filesystem::exists(st) ? "not a regular file"
-                                               : "missing");
+                                              : "missing");
     music_[name] = m;
     return m;
 }
