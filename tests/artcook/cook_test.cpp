@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <webp/decode.h>
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -119,10 +121,36 @@ TEST_F(CookCommand, WritesManifestAndPages) {
         EXPECT_NE(dep.find(used), std::string::npos) << used;
 }
 
+// The browser's WebP pages decode to the very bytes of the PNG pages, at both sizes, colour
+// under transparent pixels included (the hotspot's 30 % magenta, the lamp's soft edges).
+TEST_F(CookCommand, WebpPagesHoldThePngPixels) {
+    ASSERT_EQ(run("--out " + dir_.string() + " " + fixture("screen.svg")), 0) << err_;
+    auto j = nlohmann::json::parse(read(dir_ / "screen.json"));
+    ASSERT_EQ(j["atlases_webp"], nlohmann::json::array({"screen.0.webp"}));
+    ASSERT_EQ(j["atlases_half_webp"], nlohmann::json::array({"screen.0.half.webp"}));
+    for (const auto& [png, webp] : {std::pair{"screen.0.png", "screen.0.webp"},
+                                    std::pair{"screen.0.half.png", "screen.0.half.webp"}}) {
+        int w = 0, h = 0;
+        const auto want = read_rgba(dir_ / png, w, h);
+        ASSERT_FALSE(want.empty()) << png;
+        const std::string bytes = read(dir_ / webp);
+        int ww = 0, wh = 0;
+        std::uint8_t* got = WebPDecodeRGBA(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                           bytes.size(), &ww, &wh);
+        ASSERT_NE(got, nullptr) << webp;
+        EXPECT_EQ(std::pair(ww, wh), std::pair(w, h)) << webp;
+        if (ww == w && wh == h) {
+            EXPECT_EQ(std::memcmp(got, want.data(), want.size()), 0) << webp;
+        }
+        WebPFree(got);
+        EXPECT_LT(bytes.size(), read(dir_ / png).size()) << webp;
+    }
+}
+
 TEST_F(CookCommand, SameInputGivesSameBytes) {
     ASSERT_EQ(run("--out " + (dir_ / "a").string() + " " + fixture("screen.svg")), 0) << err_;
     ASSERT_EQ(run("--out " + (dir_ / "b").string() + " " + fixture("screen.svg")), 0) << err_;
-    for (const char* f : {"screen.json", "screen.0.png"})
+    for (const char* f : {"screen.json", "screen.0.png", "screen.0.webp", "screen.0.half.webp"})
         EXPECT_EQ(read(dir_ / "a" / f), read(dir_ / "b" / f)) << f;
 }
 
@@ -143,10 +171,13 @@ TEST_F(CookCommand, ErrorsNameTheFileAndWriteNothing) {
 }
 
 TEST_F(CookCommand, StalePagesAreRemoved) {
-    std::ofstream(dir_ / "screen.1.png") << "old";
+    for (const char* f : {"screen.1.png", "screen.1.half.png", "screen.1.webp", "screen.1.half.webp"})
+        std::ofstream(dir_ / f) << "old";
     ASSERT_EQ(run("--out " + dir_.string() + " " + fixture("screen.svg")), 0) << err_;
     EXPECT_TRUE(fs::exists(dir_ / "screen.0.png"));
-    EXPECT_FALSE(fs::exists(dir_ / "screen.1.png"));
+    EXPECT_TRUE(fs::exists(dir_ / "screen.0.webp"));
+    for (const char* f : {"screen.1.png", "screen.1.half.png", "screen.1.webp", "screen.1.half.webp"})
+        EXPECT_FALSE(fs::exists(dir_ / f)) << f;
 }
 
 TEST(SourceName, IsRelativeToTheProject) {

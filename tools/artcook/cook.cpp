@@ -4,6 +4,7 @@
 #include "manifest.hpp"
 #include "packer.hpp"
 #include "png_write.hpp"
+#include "webp_write.hpp"
 #include "tree_builder.hpp"
 
 #include <algorithm>
@@ -211,21 +212,34 @@ Image half_page(const Image& page) {
 void write_cooked(const Cooked& cooked, const std::filesystem::path& out_dir,
                   const std::string& stem, const std::string& source) {
     std::filesystem::create_directories(out_dir);
-    std::vector<std::string> atlases;
-    for (std::size_t i = 0; i < cooked.pages.size(); ++i)
-        atlases.push_back(stem + "." + std::to_string(i) + ".png");
-    std::vector<std::string> halves;
-    for (std::size_t i = 0; i < cooked.pages.size(); ++i)
-        halves.push_back(stem + "." + std::to_string(i) + ".half.png");
-    // Compression is the slowest step left, and pages compress independently.
-    parallel_for(cooked.pages.size(), [&](std::size_t i) {
-        write_png(cooked.pages[i], out_dir / atlases[i]);
-        write_png(half_page(cooked.pages[i]), out_dir / halves[i]);
+    // Each page at full and half size, as PNG for the game on a disk and as lossless WebP (the
+    // same pixels in about half the bytes) for the browser, which downloads them.
+    const auto names = [&](const char* suffix) {
+        std::vector<std::string> out;
+        for (std::size_t i = 0; i < cooked.pages.size(); ++i)
+            out.push_back(stem + "." + std::to_string(i) + suffix);
+        return out;
+    };
+    const auto atlases = names(".png"), halves = names(".half.png");
+    const auto atlases_webp = names(".webp"), halves_webp = names(".half.webp");
+    // Compression is the slowest step left, and pages compress independently; the WebP ones
+    // are the slowest, so they start first.
+    const std::size_t n = cooked.pages.size();
+    parallel_for(4 * n, [&](std::size_t job) {
+        const std::size_t i = job % n;
+        const Image& page = cooked.pages[i];
+        switch (job / n) {
+            case 0: write_webp(page, out_dir / atlases_webp[i]); break;
+            case 1: write_png(page, out_dir / atlases[i]); break;
+            case 2: write_webp(half_page(page), out_dir / halves_webp[i]); break;
+            default: write_png(half_page(page), out_dir / halves[i]); break;
+        }
     });
     for (std::size_t i = cooked.pages.size();; ++i) {
-        std::filesystem::path stale = out_dir / (stem + "." + std::to_string(i) + ".png");
-        std::filesystem::remove(out_dir / (stem + "." + std::to_string(i) + ".half.png"));
-        if (!std::filesystem::remove(stale)) break;
+        const std::string n = stem + "." + std::to_string(i);
+        for (const char* suffix : {".half.png", ".webp", ".half.webp"})
+            std::filesystem::remove(out_dir / (n + suffix));
+        if (!std::filesystem::remove(out_dir / (n + ".png"))) break;
     }
     std::filesystem::path json = out_dir / (stem + ".json");
     std::filesystem::path tmp = json;
@@ -234,6 +248,8 @@ void write_cooked(const Cooked& cooked, const std::filesystem::path& out_dir,
         std::ofstream out(tmp, std::ios::binary);
         auto manifest = manifest_json(cooked.tree.root, source, atlases);
         manifest["atlases_half"] = halves;
+        manifest["atlases_webp"] = atlases_webp;
+        manifest["atlases_half_webp"] = halves_webp;
         out << manifest.dump(1) << '\n';
         if (!out) throw CookError("cannot write " + json.string());
     }
