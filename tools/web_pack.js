@@ -73,7 +73,9 @@ for (const rel of cooked) {
   for (const p of [...(m.atlases || []), ...(m.atlases_half || [])]) pngPages.add(`${dir}/${p}`);
   m.atlases = m.atlases_webp;
   m.atlases_half = m.atlases_half_webp || [];
+  if (m.atlases_mid_webp) m.atlases_mid = m.atlases_mid_webp;
   delete m.atlases_webp;
+  delete m.atlases_mid_webp;
   delete m.atlases_half_webp;
   browserManifest.set(rel, JSON.stringify(m));
 }
@@ -110,8 +112,10 @@ for (const rel of Object.keys(files)) {
   const dir = path.posix.dirname(rel);
   const full = (m.atlases || []).map((p) => `${dir}/${p}`);
   const half = (m.atlases_half || []).map((p) => `${dir}/${p}`);
+  const mid = (m.atlases_mid || []).map((p) => `${dir}/${p}`);
   // The water is decoded at half size on every display: fetch what will be read.
-  pages[rel] = { full: dir === 'art/water' && half.length ? half : full, half };
+  const water = dir === 'art/water' && half.length;
+  pages[rel] = { full: water ? half : full, mid: water ? half : mid, half };
 }
 
 // Roughly the order a player meets things: what every screen uses, the menu, the water, then

@@ -32,9 +32,10 @@ struct Surface {
 bool same_pixels(const SDL_Surface* a, const SDL_Surface* b) {
     if (a->w != b->w || a->h != b->h) return false;
     for (int y = 0; y < a->h; ++y)
-        if (std::memcmp(static_cast<const char*>(a->pixels) + static_cast<std::size_t>(y) * a->pitch,
-                        static_cast<const char*>(b->pixels) + static_cast<std::size_t>(y) * b->pitch,
-                        static_cast<std::size_t>(a->w) * 4) != 0)
+        if (std::memcmp(
+                static_cast<const char*>(a->pixels) + static_cast<std::size_t>(y) * a->pitch,
+                static_cast<const char*>(b->pixels) + static_cast<std::size_t>(y) * b->pitch,
+                static_cast<std::size_t>(a->w) * 4) != 0)
             return false;
     return true;
 }
@@ -46,8 +47,8 @@ TEST(CookedWebpPages, ReadAsThePngPages) {
     for (const auto& e : fs::recursive_directory_iterator(fs::path(STARDOOR_ASSETS) / "art")) {
         if (e.path().extension() != ".json") continue;
         const auto m = nlohmann::json::parse(read_file(e.path()));
-        for (const auto& [png_key, webp_key] :
-             {std::pair{"atlases", "atlases_webp"}, std::pair{"atlases_half", "atlases_half_webp"}}) {
+        for (const auto& [png_key, webp_key] : {std::pair{"atlases", "atlases_webp"},
+                                                std::pair{"atlases_half", "atlases_half_webp"}}) {
             ASSERT_TRUE(m.contains(webp_key)) << e.path();
             ASSERT_EQ(m[png_key].size(), m[webp_key].size()) << e.path();
             for (std::size_t i = 0; i < m[png_key].size(); ++i) {
@@ -64,6 +65,26 @@ TEST(CookedWebpPages, ReadAsThePngPages) {
                 }
                 ++pages;
             }
+        }
+        // The middle size: three pixels for every four of the full page.
+        ASSERT_TRUE(m.contains("atlases_mid_webp")) << e.path();
+        ASSERT_EQ(m["atlases_mid_webp"].size(), m["atlases"].size()) << e.path();
+        for (std::size_t i = 0; i < m["atlases"].size(); ++i) {
+            const fs::path dir = e.path().parent_path();
+            const std::string png = read_file(dir / m["atlases"][i].get<std::string>());
+            ASSERT_GE(png.size(), 24u);
+            const auto be32 = [&](std::size_t at) {
+                return (static_cast<unsigned char>(png[at]) << 24) |
+                       (static_cast<unsigned char>(png[at + 1]) << 16) |
+                       (static_cast<unsigned char>(png[at + 2]) << 8) |
+                       static_cast<unsigned char>(png[at + 3]);
+            };
+            std::string err;
+            Surface mid{
+                engine::read_page(dir / m["atlases_mid_webp"][i].get<std::string>(), 1, err)};
+            ASSERT_TRUE(mid.s) << err;
+            EXPECT_EQ(mid.s->w, (3 * be32(16) + 3) / 4) << e.path();
+            EXPECT_EQ(mid.s->h, (3 * be32(20) + 3) / 4) << e.path();
         }
     }
     EXPECT_GT(pages, 0);
@@ -99,7 +120,8 @@ TEST(WebpPageDamage, EveryDamagedPageIsOneErrorNamingIt) {
         // The opaque column averaged with its transparent neighbour: half the alpha, the
         // colour kept.
         const auto* p = static_cast<const std::uint8_t*>(half.s->pixels);
-        EXPECT_EQ((std::vector<int>{p[0], p[1], p[2], p[3]}), (std::vector<int>{200, 120, 40, 127}));
+        EXPECT_EQ((std::vector<int>{p[0], p[1], p[2], p[3]}),
+                  (std::vector<int>{200, 120, 40, 127}));
     }
     struct Case {
         const char* what;
@@ -111,7 +133,8 @@ TEST(WebpPageDamage, EveryDamagedPageIsOneErrorNamingIt) {
         {"a page with its header only", good.substr(0, 30), "not a readable WebP"},
         {"a page of noise after its header", good.substr(0, 12) + std::string(400, '\x5a'),
          "not a readable WebP"},
-        {"a page wider than the largest", webp_of(2049, 1), "a page of 2049x1 pixels (at most 2048x4096)"},
+        {"a page wider than the largest", webp_of(2049, 1),
+         "a page of 2049x1 pixels (at most 2048x4096)"},
         {"a page higher than the largest", webp_of(1, 4097), "a page of 1x4097 pixels"},
         {"a page that says RIFF and nothing more", "RIFF", "not a PNG"},
     };

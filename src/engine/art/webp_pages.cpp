@@ -36,7 +36,8 @@ void shrink_into(const std::uint8_t* src, int w, int h, int k, SDL_Surface* out)
                 ++cnt[x / k];
             }
         }
-        auto* dst = static_cast<std::uint8_t*>(out->pixels) + static_cast<std::size_t>(oy) * out->pitch;
+        auto* dst =
+            static_cast<std::uint8_t*>(out->pixels) + static_cast<std::size_t>(oy) * out->pitch;
         for (int x = 0; x < out->w; ++x) {
             const std::uint32_t* a = acc.data() + static_cast<std::size_t>(x) * 4;
             std::uint8_t* d = dst + static_cast<std::size_t>(x) * 4;
@@ -78,7 +79,8 @@ SDL_Surface* read_webp_page(const std::string& bytes, const std::string& name, i
                                 static_cast<std::size_t>(out->pitch) * static_cast<std::size_t>(h),
                                 out->pitch) != nullptr;
     } else {
-        std::vector<std::uint8_t> full(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+        std::vector<std::uint8_t> full(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) *
+                                       4);
         ok = WebPDecodeRGBAInto(data, bytes.size(), full.data(), full.size(), w * 4) != nullptr;
         if (ok) shrink_into(full.data(), w, h, k, out);
     }

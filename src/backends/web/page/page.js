@@ -77,7 +77,9 @@
   function pagesOf(rel) {
     const p = list.pages[rel];
     if (!p) return [];
-    return density >= 2 || !p.half.length ? p.full : p.half;
+    // As the program picks: the smallest size at or above the density, else the full one.
+    if (density <= 1 && p.half.length) return p.half;
+    return density <= 1.5 && p.mid && p.mid.length ? p.mid : p.full;
   }
 
   // The file gate: the program waits here (asyncify) until the file is in its file system.
