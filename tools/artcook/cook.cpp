@@ -268,16 +268,16 @@ void write_cooked(const Cooked& cooked, const std::filesystem::path& out_dir,
         const Image& page = cooked.pages[i];
         switch (job / n) {
             case 0:
-                write_webp(page, out_dir / atlases_webp[i]);
+                write_webp(page, out_dir / atlases_webp[i], kWebpEffort);
                 break;
             case 1:
-                write_webp(middle_page(page), out_dir / middles_webp[i]);
+                write_webp(middle_page(page), out_dir / middles_webp[i], kWebpEffortMiddle);
                 break;
             case 2:
                 write_png(page, out_dir / atlases[i]);
                 break;
             case 3:
-                write_webp(half_page(page), out_dir / halves_webp[i]);
+                write_webp(half_page(page), out_dir / halves_webp[i], kWebpEffort);
                 break;
             default:
                 write_png(half_page(page), out_dir / halves[i]);

@@ -30,7 +30,7 @@ struct Picture {
 
 }  // namespace
 
-void write_webp(const Image& page, const std::filesystem::path& path) {
+void write_webp(const Image& page, const std::filesystem::path& path, int effort) {
     const std::size_t stride = static_cast<std::size_t>(page.w) * 4;
     std::vector<unsigned char> rgba(stride * static_cast<std::size_t>(page.h));
     for (int y = 0; y < page.h; ++y)
@@ -39,11 +39,8 @@ void write_webp(const Image& page, const std::filesystem::path& path) {
 
     WebPConfig config;
     if (!WebPConfigInit(&config)) throw CookError("libwebp: version mismatch");
-    // Lossless at the encoder's usual effort: its highest saves 4 % on our pages for ten
-    // times the cooking.
-    config.lossless = 1;
-    config.quality = 75;
-    config.method = 4;
+    if (!WebPConfigLosslessPreset(&config, effort))
+        throw CookError("libwebp: no effort " + std::to_string(effort));
     config.exact = 1;
     config.thread_level = 0;  // pages are written in parallel already
     Picture p;
