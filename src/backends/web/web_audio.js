@@ -1,0 +1,142 @@
+// The sound's side on the page's thread, linked into the program's script ahead of it: one audio
+// context whose mixer (audio_worklet.js) runs on the browser's audio thread. Sounds are fetched
+// through the page, decoded by the browser off this thread and handed to the mixer whole; from
+// then on the page only says what plays, at what volume, and when it stops.
+'use strict';
+
+Module.stardoorSound = (function () {
+  let ctx = null, node = null, started = null, failed = false;
+  let open = false, volume = 1;
+  // The music: its file, the page's clock (ms) when it was at its start, and how many times it
+  // plays (0: forever). It is heard from wherever that clock says whenever the device opens.
+  let music = null;
+  const sounds = new Map();  // path -> Promise of true once the mixer holds it decoded
+  // The mixer's last report, for the page's tests and the bench; `reportedAt` counts reports.
+  const stats = { state: 'closed', frames: 0, musicFrames: 0, effects: 0, maxGapMs: 0, reportedAt: 0 };
+
+  function post(m, transfer) {
+    if (node) node.port.postMessage(m, transfer || []);
+  }
+
+  function start() {
+    if (started || failed) return started;
+    try {
+      const Context = window.AudioContext || window.webkitAudioContext;
+      ctx = new Context({ latencyHint: 'interactive' });
+      if (!ctx.audioWorklet) throw new Error('no audio worklet');
+    } catch (e) {
+      failed = true;  // an old browser: the game plays on in silence
+      console.warn('stardoor: no sound:', e.message);
+      return null;
+    }
+    ctx.onstatechange = function () { stats.state = ctx.state; };
+    started = ctx.audioWorklet.addModule('audio_worklet.js').then(function () {
+      node = new AudioWorkletNode(ctx, 'stardoor-mixer',
+        { numberOfInputs: 0, numberOfOutputs: 1, outputChannelCount: [2] });
+      node.port.onmessage = function (e) {
+        if (e.data.type !== 'stats') return;
+        Object.assign(stats, e.data.stats);
+        stats.reportedAt++;
+        stats.reportedWall = Date.now();
+      };
+      node.connect(ctx.destination);
+      post({ type: 'volume', value: volume });
+      return node;
+    }).catch(function (e) {
+      failed = true;
+      console.warn('stardoor: no sound:', e.message);
+      return null;
+    });
+    return started;
+  }
+
+  // Decoded once per file, 16 bits a sample: what the desktop's mixer keeps, at half the memory.
+  function load(path) {
+    if (!sounds.has(path)) {
+      sounds.set(path, (async function () {
+        await Module.stardoorFetch(path, 0);
+        let bytes;
+        try {
+          bytes = Module.FS.readFile(path);
+        } catch (e) {
+          return false;  // no such sound: unheard, as on a disk without it
+        }
+        const buffer = await ctx.decodeAudioData(bytes.buffer);
+        try { Module.FS.unlink(path); } catch (e) { /* kept decoded in the mixer instead */ }
+        const channels = [];
+        for (let c = 0; c < Math.min(2, buffer.numberOfChannels); c++) {
+          const f = buffer.getChannelData(c), s = new Int16Array(f.length);
+          for (let i = 0; i < f.length; i++) {
+            const v = f[i] * 32767;
+            s[i] = v > 32767 ? 32767 : v < -32768 ? -32768 : v;
+          }
+          channels.push(s);
+        }
+        if (!(await started)) return false;
+        post({ type: 'sound', name: path, channels: channels }, channels.map(function (c) { return c.buffer; }));
+        return true;
+      })().catch(function (e) {
+        console.warn('stardoor: cannot play', path, e && e.message);
+        return false;
+      }));
+    }
+    return sounds.get(path);
+  }
+
+  function sendMusic() {
+    const m = music;
+    if (!m || !open) return;
+    load(m.path).then(function (ok) {
+      if (!ok || music !== m || !open) return;
+      post({ type: 'music', name: m.path, elapsed: (performance.now() - m.origin) / 1000, times: m.times });
+    });
+  }
+
+  function resume() {
+    if (ctx && ctx.state === 'suspended') {
+      post({ type: 'awake' });
+      ctx.resume().catch(function () { /* no gesture yet: the page asks again at the next */ });
+    }
+  }
+
+  return {
+    stats: stats,
+    // The device's buffer in ms, as the browser reports it.
+    latency: function () { return ctx ? 1000 * (ctx.baseLatency || 0) : null; },
+    open: function () {
+      if (open || !start()) return;
+      open = true;
+      resume();
+      sendMusic();
+    },
+    // The device closes: nothing renders, what played ends; the music's clock goes on.
+    close: function () {
+      if (!open) return;
+      open = false;
+      post({ type: 'silence' });
+      if (ctx && ctx.state === 'running') ctx.suspend().catch(function () {});
+    },
+    volume: function (v) {
+      volume = v;
+      post({ type: 'volume', value: v });
+    },
+    effect: function (path) {
+      if (!open) return;
+      load(path).then(function (ok) {
+        if (ok && open) post({ type: 'play', name: path });
+      });
+    },
+    music: function (path, startSeconds, times) {
+      music = { path: path, origin: performance.now() - startSeconds * 1000, times: times };
+      sendMusic();
+    },
+    stop: function () {
+      music = null;
+      post({ type: 'stop' });
+    },
+    // The page calls this in each gesture: browsers let sound start only from one.
+    gesture: function () {
+      if (open) resume();
+    },
+  };
+})();
