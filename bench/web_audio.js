@@ -124,13 +124,21 @@ async function run(url, rate) {
   if (got.mixer) {
     Object.assign(r, { path: 'audio worklet', bufferMs: got.latency, maxGapMs: got.mixer.maxGapMs,
       over50: got.mixer.gapsOver50, over100: got.mixer.gapsOver100, over150: got.mixer.gapsOver150,
-      musicSeconds: got.mixer.musicFrames / (got.mixer.sampleRate || 48000) });
+      lateMs: got.mixer.lateMs, musicSeconds: got.mixer.musicFrames / got.mixer.sampleRate });
   } else {
     const { calls, buffer, rate: sr } = got.page;
     const bufferMs = (1000 * buffer) / sr;
     const gaps = calls.slice(1).map((t, i) => t - calls[i]);
     const stalls = gaps.filter((g) => g > bufferMs * 1.5);
-    Object.assign(r, { path: 'script processor (page thread)', bufferMs, maxGapMs: Math.max(0, ...gaps),
+    // The same reckoning as the mixer's: how much later than due a callback came, by the sound
+    // made before it (one buffer a callback).
+    let earliest = Infinity, lateMs = 0;
+    calls.forEach((t, i) => {
+      const late = t - calls[0] - i * bufferMs;
+      earliest = Math.min(earliest, late);
+      lateMs = Math.max(lateMs, late - earliest);
+    });
+    Object.assign(r, { path: 'script processor (page thread)', bufferMs, lateMs, maxGapMs: Math.max(0, ...gaps),
       overBuffer: stalls.length, over100: gaps.filter((g) => g > 100).length, over150: gaps.filter((g) => g > 150).length,
       stallsMs: stalls.map((g) => Math.round(g)) });
   }
@@ -147,6 +155,7 @@ async function run(url, rate) {
   }
   for (const r of out) {
     console.log(`CPU ${r.rate}x slower, ${r.path}: ${r.seconds.toFixed(0)} s from the first tap, buffer ${r.bufferMs == null ? '?' : r.bufferMs.toFixed(1)} ms`);
+    console.log(`  latest call after it was due ${r.lateMs.toFixed(0)} ms (${r.lateMs <= r.bufferMs ? 'within' : 'beyond'} the buffer)`);
     console.log(`  longest wait between sound calls ${r.maxGapMs.toFixed(0)} ms; over 100 ms: ${r.over100}, over 150 ms: ${r.over150}` +
       (r.stallsMs ? `; ${r.overBuffer} over 1.5 buffers: ${r.stallsMs.join(' ')}` : `; over 50 ms: ${r.over50}`));
     console.log(`  page thread: longest task ${r.longestTaskMs.toFixed(0)} ms, ${r.longTasksOver100} tasks over 100 ms`);

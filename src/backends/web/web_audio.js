@@ -22,7 +22,7 @@ Module.stardoorSound = (function () {
     if (started || failed) return started;
     try {
       const Context = window.AudioContext || window.webkitAudioContext;
-      ctx = new Context({ latencyHint: 'interactive' });
+      ctx = new Context({ latencyHint: 'playback' });
       if (!ctx.audioWorklet) throw new Error('no audio worklet');
     } catch (e) {
       failed = true;  // an old browser: the game plays on in silence

@@ -13,10 +13,15 @@ class Mixer extends AudioWorkletProcessor {
     this.music = null;  // { sound, at (frame in the sound), left (frames still to play) }
     this.voices = [];  // { sound, at }
     this.gain = 1;
-    // What the tests and the bench read: frames made, frames of music among them, and the
-    // longest wait between two calls (the sound's gaps, if longer than the device's buffer).
-    this.stats = { frames: 0, musicFrames: 0, effects: 0, calls: 0, maxGapMs: 0, gapsOver50: 0, gapsOver100: 0, gapsOver150: 0 };
+    // What the tests and the bench read: frames made, frames of music among them, effects
+    // started, and the longest wait between two calls.
+    // `lateMs`: the most a call came after the time the sound made so far said it was due (a
+    // lateness the device's buffer covers is never heard; one beyond it is a gap).
+    this.stats = { frames: 0, musicFrames: 0, effects: 0, calls: 0, maxGapMs: 0, gapsOver50: 0, gapsOver100: 0, gapsOver150: 0, lateMs: 0 };
     this.lastCall = 0;
+    this.since = 0;  // when the reckoning of `lateMs` started, and the frames made since
+    this.made = 0;
+    this.earliest = Infinity;
     this.sinceReport = 0;
     this.port.onmessage = (e) => this.command(e.data);
   }
@@ -51,10 +56,10 @@ class Mixer extends AudioWorkletProcessor {
       case 'silence':  // the device closes: what plays ends; the music is started again on return
         this.music = null;
         this.voices = [];
-        this.lastCall = 0;
+        this.lastCall = this.since = 0;
         break;
       case 'awake':  // the device opens again: the time it was closed is no gap
-        this.lastCall = 0;
+        this.lastCall = this.since = 0;
         break;
       case 'volume':
         this.gain = Math.max(0, Math.min(1, m.value));
@@ -105,14 +110,27 @@ class Mixer extends AudioWorkletProcessor {
   account(n) {
     const s = this.stats;
     const now = Date.now();
+    const gap = this.lastCall ? now - this.lastCall : Infinity;
     if (this.lastCall) {
-      const gap = now - this.lastCall;
       if (gap > s.maxGapMs) s.maxGapMs = gap;
       if (gap > 50) s.gapsOver50++;
       if (gap > 100) s.gapsOver100++;
       if (gap > 150) s.gapsOver150++;
     }
     this.lastCall = now;
+    if (!this.since) {
+      this.since = now;
+      this.made = 0;
+      this.earliest = Infinity;
+    }
+    // The device asks for a buffer at a time, rendered in calls one after another: its first
+    // call (after a wait longer than a call's worth of sound) is the one that can be late.
+    if (gap > (1000 * n) / sampleRate) {
+      const late = now - this.since - (1000 * this.made) / sampleRate;
+      this.earliest = Math.min(this.earliest, late);
+      s.lateMs = Math.max(s.lateMs, late - this.earliest);
+    }
+    this.made += n;
     s.frames += n;
     s.calls++;
     this.sinceReport += n;
