@@ -29,7 +29,12 @@ Module.stardoorSound = (function () {
       console.warn('stardoor: no sound:', e.message);
       return null;
     }
-    ctx.onstatechange = function () { stats.state = ctx.state; };
+    stats.state = ctx.state;
+    ctx.onstatechange = function () {
+      stats.state = ctx.state;
+      // A resume asked for before a close may land after it: the device stays closed.
+      if (ctx.state === 'running' && !open) ctx.suspend().catch(function () {});
+    };
     started = ctx.audioWorklet.addModule('audio_worklet.js').then(function () {
       node = new AudioWorkletNode(ctx, 'stardoor-mixer',
         { numberOfInputs: 0, numberOfOutputs: 1, outputChannelCount: [2] });
@@ -114,7 +119,7 @@ Module.stardoorSound = (function () {
       if (!open) return;
       open = false;
       post({ type: 'silence' });
-      if (ctx && ctx.state === 'running') ctx.suspend().catch(function () {});
+      if (ctx) ctx.suspend().catch(function () {});
     },
     volume: function (v) {
       volume = v;

@@ -83,6 +83,7 @@ class Mixer extends AudioWorkletProcessor {
   process(inputs, outputs) {
     const out = outputs[0];
     const left = out[0], right = out[1] || out[0];
+    if (!left) return true;
     const n = left.length;
     const k = this.gain / 32768;
     const music = this.music;
