@@ -5,6 +5,7 @@
 'use strict';
 
 Module.stardoorSound = (function () {
+  const SLICE = 1 << 17;  // samples converted in one go: a few ms on a slow phone
   let ctx = null, node = null, started = null, failed = false;
   let open = false, volume = 1;
   // The music: its file, the page's clock (ms) when it was at its start, and how many times it
@@ -55,6 +56,15 @@ Module.stardoorSound = (function () {
     return started;
   }
 
+  // Lets the page's other tasks run; unlike a timeout, not slowed in a page in the background.
+  function pause() {
+    return new Promise(function (resolve) {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = function () { resolve(); };
+      channel.port2.postMessage(0);
+    });
+  }
+
   // Decoded once per file, 16 bits a sample: what the desktop's mixer keeps, at half the memory.
   function load(path) {
     if (!sounds.has(path)) {
@@ -68,12 +78,16 @@ Module.stardoorSound = (function () {
         }
         const buffer = await ctx.decodeAudioData(bytes.buffer);
         try { Module.FS.unlink(path); } catch (e) { /* kept decoded in the mixer instead */ }
+        // In slices, the page's thread free between them: the music is four million samples.
         const channels = [];
         for (let c = 0; c < Math.min(2, buffer.numberOfChannels); c++) {
           const f = buffer.getChannelData(c), s = new Int16Array(f.length);
-          for (let i = 0; i < f.length; i++) {
-            const v = f[i] * 32767;
-            s[i] = v > 32767 ? 32767 : v < -32768 ? -32768 : v;
+          for (let from = 0; from < f.length; from += SLICE) {
+            for (let i = from, end = Math.min(f.length, from + SLICE); i < end; i++) {
+              const v = f[i] * 32767;
+              s[i] = v > 32767 ? 32767 : v < -32768 ? -32768 : v;
+            }
+            await pause();
           }
           channels.push(s);
         }
