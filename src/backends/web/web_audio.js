@@ -1,7 +1,8 @@
 // The sound's side on the page's thread, linked into the program's script ahead of it: one audio
 // context whose mixer (audio_worklet.js) runs on the browser's audio thread. Sounds are fetched
 // through the page, decoded by the browser off this thread and handed to the mixer whole; from
-// then on the page only says what plays, at what volume, and when it stops.
+// then on the page only says what plays, at what volume, and when it stops. A page offered no
+// worklets has the browser's buffer sources play the same commands.
 'use strict';
 
 Module.stardoorSound = (function () {
@@ -24,7 +25,6 @@ Module.stardoorSound = (function () {
     try {
       const Context = window.AudioContext || window.webkitAudioContext;
       ctx = new Context({ latencyHint: 'playback' });
-      if (!ctx.audioWorklet) throw new Error('no audio worklet');
     } catch (e) {
       failed = true;  // an old browser: the game plays on in silence
       console.warn('stardoor: no sound:', e.message);
@@ -36,6 +36,12 @@ Module.stardoorSound = (function () {
       // A resume asked for before a close may land after it: the device stays closed.
       if (ctx.state === 'running' && !open) ctx.suspend().catch(function () {});
     };
+    // Worklets are offered only to secure pages: over plain http on a network address (a phone
+    // trying the game on the local network) the browser's buffer sources play instead.
+    if (!ctx.audioWorklet) {
+      started = Promise.resolve(sources());
+      return started;
+    }
     started = ctx.audioWorklet.addModule('audio_worklet.js').then(function () {
       node = new AudioWorkletNode(ctx, 'stardoor-mixer',
         { numberOfInputs: 0, numberOfOutputs: 1, outputChannelCount: [2] });
@@ -49,11 +55,71 @@ Module.stardoorSound = (function () {
       post({ type: 'volume', value: volume });
       return node;
     }).catch(function (e) {
-      failed = true;
-      console.warn('stardoor: no sound:', e.message);
-      return null;
+      console.warn('stardoor: the mixer did not load, buffer sources play:', e.message);
+      return sources();
     });
     return started;
+  }
+
+  // The mixer's commands played by the browser's own buffer sources, also on the audio thread:
+  // the music loops by itself, each effect is a source of its own. No reports.
+  function sources() {
+    const out = ctx.createGain();
+    out.gain.value = volume;
+    out.connect(ctx.destination);
+    const decoded = new Map(), voices = [];
+    let loop = null;
+    const end = function (s) {
+      try { s.stop(); } catch (e) { /* never started or already over */ }
+    };
+    node = { worklet: false, port: { postMessage: function (m) {
+      const b = decoded.get(m.name);
+      switch (m.type) {
+        case 'sound':
+          decoded.set(m.name, m.buffer);
+          break;
+        case 'play': {
+          if (!b) break;
+          if (voices.length >= 16) end(voices.shift());  // the oldest makes room, as the mixer's
+          const s = ctx.createBufferSource();
+          s.buffer = b;
+          s.connect(out);
+          s.onended = function () { const i = voices.indexOf(s); if (i >= 0) voices.splice(i, 1); };
+          voices.push(s);
+          s.start();
+          break;
+        }
+        case 'music': {
+          if (loop) end(loop);
+          loop = null;
+          if (!b || !b.length) break;
+          const total = m.times > 0 ? m.times * b.duration : Infinity;
+          if (m.elapsed >= total) break;
+          loop = ctx.createBufferSource();
+          loop.buffer = b;
+          loop.loop = true;
+          loop.connect(out);
+          if (total === Infinity) loop.start(0, m.elapsed % b.duration);
+          else loop.start(0, m.elapsed % b.duration, total - m.elapsed);
+          break;
+        }
+        case 'stop':
+          if (loop) end(loop);
+          loop = null;
+          break;
+        case 'silence':
+          if (loop) end(loop);
+          loop = null;
+          voices.splice(0).forEach(end);
+          break;
+        case 'volume':
+          out.gain.value = m.value;
+          break;
+        default:
+          break;
+      }
+    } } };
+    return node;
   }
 
   // Lets the page's other tasks run; unlike a timeout, not slowed in a page in the background.
@@ -78,6 +144,12 @@ Module.stardoorSound = (function () {
         }
         const buffer = await ctx.decodeAudioData(bytes.buffer);
         try { Module.FS.unlink(path); } catch (e) { /* kept decoded in the mixer instead */ }
+        const mixer = await started;
+        if (!mixer) return false;
+        if (mixer.worklet === false) {
+          post({ type: 'sound', name: path, buffer: buffer });
+          return true;
+        }
         // In slices, the page's thread free between them: the music is four million samples.
         const channels = [];
         for (let c = 0; c < Math.min(2, buffer.numberOfChannels); c++) {
@@ -91,7 +163,6 @@ Module.stardoorSound = (function () {
           }
           channels.push(s);
         }
-        if (!(await started)) return false;
         post({ type: 'sound', name: path, channels: channels }, channels.map(function (c) { return c.buffer; }));
         return true;
       })().catch(function (e) {
