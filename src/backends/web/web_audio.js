@@ -131,7 +131,8 @@ Module.stardoorSound = (function () {
     });
   }
 
-  // Decoded once per file, 16 bits a sample: what the desktop's mixer keeps, at half the memory.
+  // Decoded once per file and kept at 16 bits a sample, as the desktop decodes its effects: half
+  // the memory of the browser's own samples.
   function load(path) {
     if (!sounds.has(path)) {
       sounds.set(path, (async function () {
