@@ -32,6 +32,21 @@ void trace_once(bool& done, const char* what) {
                  static_cast<double>((now - std::strtold(launch, nullptr)) / 1e9L));
 }
 
+// Measurement hook for bench/measure_screens.sh: with STARDOOR_TRACE_FIRST_FRAME=1 prints
+// "tap to picture S" after the first present that follows a click, S seconds after the click
+// came in: a screen entry as the player waits for it, its first picture included.
+void trace_tap_answered(Uint64& pressed, Uint64 freq) {
+    static const bool on = [] {
+        const char* v = std::getenv("STARDOOR_TRACE_FIRST_FRAME");
+        return v && std::strcmp(v, "1") == 0;
+    }();
+    if (!pressed) return;
+    if (on)
+        std::fprintf(stderr, "tap to picture %.4f\n",
+                     static_cast<double>(SDL_GetPerformanceCounter() - pressed) / freq);
+    pressed = 0;
+}
+
 // Whether a window there would show on some display now.
 bool on_a_display(const WindowPlace& p) {
     const SDL_Rect r{p.x, p.y, p.w, p.h};
@@ -205,12 +220,14 @@ int SdlPlatform::run(const engine::SessionFactory& factory) {
     const Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     double next = 0;  // seconds after `last` when the next frame is due
-    bool traced_first = false, traced_ready = false;  // measurement hook
+    bool traced_first = false, traced_ready = false;  // measurement hooks
+    Uint64 pressed = 0;
     auto present = [&] {
         follow_output();
         renderer.render(session->app().stage(), viewport_);
         SDL_RenderPresent(renderer_);
         trace_once(traced_first, "first frame");
+        trace_tap_answered(pressed, freq);
         viewport_.presented(engine::display_revision());
     };
     // The title is on the stage as soon as the game exists: show it before start-up goes on.
@@ -231,8 +248,10 @@ int SdlPlatform::run(const engine::SessionFactory& factory) {
                     quit_ = true;
                     break;
                 case SDL_MOUSEBUTTONDOWN:
-                    if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                    if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+                        if (!pressed) pressed = SDL_GetPerformanceCounter();
                         handle_tap(*session, e.button.x, e.button.y);
+                    }
                     break;
                 case SDL_FINGERDOWN: {
                     int ww = 0, wh = 0;
