@@ -20,7 +20,7 @@ DecodedArt::~DecodedArt() {
 }
 
 std::shared_ptr<DecodedArt> decode_art(const fs::path& manifest, double texture_scale,
-                                       const FileSource& files) {
+                                       const FileSource& files, bool pixels) {
     auto d = std::make_shared<DecodedArt>();
     d->source = manifest.string();
     // Everything that can be wrong with the files is caught here, on whichever thread decodes,
@@ -41,9 +41,17 @@ std::shared_ptr<DecodedArt> decode_art(const fs::path& manifest, double texture_
                                ? static_cast<int>(std::lround(scale_read / texture_scale))
                                : 1;
         std::vector<PageSize> sizes;
+        d->shrink = shrink;
         for (const auto& page : manifest_pages(m, half)) {
             const fs::path p = manifest.parent_path() / page;
             files.make_local(p);
+            d->page_files.push_back(p);
+            if (!pixels) {
+                int w = 0, h = 0;
+                if (!read_page_size(p, shrink, w, h, d->error)) return d;
+                sizes.push_back({page, w, h});
+                continue;
+            }
             SDL_Surface* rgba = read_page(p, shrink, d->error);
             if (!rgba) return d;
             d->pages.push_back(rgba);
@@ -165,14 +173,27 @@ std::shared_ptr<ArtAsset> ArtLibrary::finish(DecodedArt& d, bool hit_masks) {
         art_error(d.error.empty() ? d.source + ": unreadable" : d.error);
     auto asset = std::make_shared<ArtAsset>();
     asset->source = d.source;
+    asset->page_files = d.page_files;
+    asset->shrink = d.shrink;
     Builder b;
     asset->root = b.node(*d.root);
+    if (d.pages.empty()) {
+        // Decoded without pixels: textures to be made on first need.
+        for (std::size_t i = 0; i < d.page_files.size(); ++i) {
+            auto texture = std::make_shared<Texture>(nullptr);
+            for (const auto& c : b.cuts)
+                if (static_cast<std::size_t>(c.rect.atlas) == i) c.pic->page = texture;
+            asset->textures.push_back(std::move(texture));
+        }
+        return asset;
+    }
     // A page's pixels and its texture's copy of them never both stay: the peak is one page.
     for (std::size_t i = 0; i < d.pages.size(); ++i) {
         SDL_Surface* page = d.pages[i];
         SDL_Texture* tex = renderer_ ? SDL_CreateTextureFromSurface(renderer_, page) : nullptr;
         if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         auto texture = std::make_shared<Texture>(tex);
+        asset->textures.push_back(texture);
         for (const auto& c : b.cuts) {
             if (static_cast<std::size_t>(c.rect.atlas) != i) continue;
             c.pic->page = texture;
@@ -183,6 +204,24 @@ std::shared_ptr<ArtAsset> ArtLibrary::finish(DecodedArt& d, bool hit_masks) {
     }
     d.pages.clear();
     return asset;
+}
+
+void ArtLibrary::make_textures(ArtAsset& asset) {
+    if (!renderer_) return;
+    for (std::size_t i = 0; i < asset.textures.size() && i < asset.page_files.size(); ++i) {
+        if (asset.textures[i]->get()) continue;
+        std::string error;
+        SDL_Surface* page = read_page(asset.page_files[i], asset.shrink, error);
+        if (!page) art_error(error);
+        SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, page);
+        SDL_FreeSurface(page);
+        if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        asset.textures[i]->reset(tex);
+    }
+}
+
+void ArtLibrary::drop_textures(ArtAsset& asset) {
+    for (auto& t : asset.textures) t->reset();
 }
 
 ClipPtr ArtLibrary::instantiate(const ArtAsset& asset, const std::string& name) {

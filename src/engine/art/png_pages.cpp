@@ -45,6 +45,30 @@ void read_bytes(png_structp png, png_bytep out, png_size_t n) {
 
 }  // namespace
 
+bool read_page_size(const std::filesystem::path& path, int shrink_by, int& w, int& h,
+                    std::string& error) {
+    std::string bytes;
+    if (read_data_file(path, limits::kPageBytes, bytes, error) != ReadResult::Ok) return false;
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    const auto* head = reinterpret_cast<const unsigned char*>(bytes.data());
+    if (bytes.size() < 33 || std::memcmp(head, kSignature, 8) != 0 ||
+        std::memcmp(head + 12, "IHDR", 4) != 0) {
+        error = path.string() + ": not a PNG";
+        return false;
+    }
+    const std::uint32_t head_w = be32(head + 16), head_h = be32(head + 20);
+    if (head_w == 0 || head_h == 0 || head_w > kMaxPageWidth || head_h > kMaxPageHeight) {
+        error = path.string() + ": a page of " + std::to_string(head_w) + "x" +
+                std::to_string(head_h) + " pixels (at most " + std::to_string(kMaxPageWidth) +
+                "x" + std::to_string(kMaxPageHeight) + ")";
+        return false;
+    }
+    const int shrink = shrink_by < 1 ? 1 : shrink_by;
+    w = (static_cast<int>(head_w) + shrink - 1) / shrink;
+    h = (static_cast<int>(head_h) + shrink - 1) / shrink;
+    return true;
+}
+
 SDL_Surface* read_page(const std::filesystem::path& path, int shrink_by, std::string& error) {
     std::string bytes;
     if (read_data_file(path, limits::kPageBytes, bytes, error) != ReadResult::Ok) return nullptr;

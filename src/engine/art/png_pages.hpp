@@ -17,4 +17,8 @@ constexpr unsigned kMaxPageWidth = 2048, kMaxPageHeight = 4096;
 // cannot be read: not a regular file, over limits::kPageBytes or the largest page, not a whole PNG.
 SDL_Surface* read_page(const std::filesystem::path& path, int shrink, std::string& error);
 
+// The size read_page would give, from the PNG's header alone, checked as read_page checks it.
+bool read_page_size(const std::filesystem::path& path, int shrink, int& w, int& h,
+                    std::string& error);
+
 }  // namespace engine
