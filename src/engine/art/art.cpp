@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -50,12 +51,14 @@ std::shared_ptr<DecodedArt> decode_art(const fs::path& manifest, double texture_
                 int w = 0, h = 0;
                 if (!read_page_size(p, shrink, w, h, d->error)) return d;
                 sizes.push_back({page, w, h});
+                d->page_sizes.push_back({w, h});
                 continue;
             }
             SDL_Surface* rgba = read_page(p, shrink, d->error);
             if (!rgba) return d;
             d->pages.push_back(rgba);
             sizes.push_back({page, rgba->w, rgba->h});
+            d->page_sizes.push_back({rgba->w, rgba->h});
         }
         d->page_scale = std::min(texture_scale, kCookedScale);
         d->root = read_manifest_tree(m, sizes, d->page_scale);
@@ -174,17 +177,23 @@ std::shared_ptr<ArtAsset> ArtLibrary::finish(DecodedArt& d, bool hit_masks) {
     auto asset = std::make_shared<ArtAsset>();
     asset->source = d.source;
     asset->page_files = d.page_files;
+    asset->page_sizes = d.page_sizes;
     asset->shrink = d.shrink;
+    asset->page_scale = d.page_scale;
     Builder b;
     asset->root = b.node(*d.root);
     if (d.pages.empty()) {
-        // Decoded without pixels: textures to be made on first need.
+        // Decoded without pixels: textures (and masks) made on first need.
         for (std::size_t i = 0; i < d.page_files.size(); ++i) {
             auto texture = std::make_shared<Texture>(nullptr);
             for (const auto& c : b.cuts)
                 if (static_cast<std::size_t>(c.rect.atlas) == i) c.pic->page = texture;
             asset->textures.push_back(std::move(texture));
         }
+        if (hit_masks)
+            for (const auto& c : b.cuts)
+                asset->pending_masks.push_back(
+                    {c.pic, c.rect.atlas, c.rect.x, c.rect.y, c.rect.w, c.rect.h});
         return asset;
     }
     // A page's pixels and its texture's copy of them never both stay: the peak is one page.
@@ -206,22 +215,99 @@ std::shared_ptr<ArtAsset> ArtLibrary::finish(DecodedArt& d, bool hit_masks) {
     return asset;
 }
 
+bool ArtLibrary::textures_take_pixels() {
+    if (direct_ < 0) {
+        // SDL's software renderer keeps a texture as a surface of its format: a page decoded
+        // into it needs no copy of its own, and draws as a texture made from that copy would.
+        SDL_RendererInfo info{};
+        direct_ = 0;
+        if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+            (info.flags & SDL_RENDERER_SOFTWARE))
+            for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+                if (info.texture_formats[i] == SDL_PIXELFORMAT_ABGR8888) direct_ = 1;
+    }
+    return direct_ == 1;
+}
+
 void ArtLibrary::make_textures(ArtAsset& asset) {
-    if (!renderer_) return;
-    for (std::size_t i = 0; i < asset.textures.size() && i < asset.page_files.size(); ++i) {
-        if (asset.textures[i]->get()) continue;
+    std::vector<std::size_t> todo;
+    for (std::size_t i = 0; i < asset.textures.size() && i < asset.page_files.size(); ++i)
+        if (!asset.textures[i]->get()) todo.push_back(i);
+    if (todo.empty() || (!renderer_ && asset.pending_masks.empty())) return;
+    const bool direct = textures_take_pixels();
+    struct Page {
+        SDL_Texture* tex = nullptr;
+        SDL_Surface* pixels = nullptr;
         std::string error;
-        SDL_Surface* page = read_page(asset.page_files[i], asset.shrink, error);
-        if (!page) art_error(error);
-        SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, page);
-        SDL_FreeSurface(page);
+    };
+    std::vector<Page> pages(todo.size());
+    if (direct) {
+        for (std::size_t k = 0; k < todo.size(); ++k) {
+            const auto [w, h] = asset.page_sizes.at(todo[k]);
+            pages[k].tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888,
+                                             SDL_TEXTUREACCESS_STREAMING, w, h);
+            if (!pages[k].tex) art_error("out of texture memory for " + asset.source);
+        }
+    }
+    // Each page is read on a thread of its own (the first on this one): an entry takes as
+    // long as its largest page, not as all of them together.
+    auto read = [&](std::size_t k) {
+        const std::size_t i = todo[k];
+        Page& pg = pages[k];
+        PageTarget into;
+        if (pg.tex)
+            into = [&pg, want = asset.page_sizes[i]](int w, int h) -> SDL_Surface* {
+                void* px = nullptr;
+                int pitch = 0;
+                if (w != want[0] || h != want[1] || SDL_LockTexture(pg.tex, nullptr, &px, &pitch) != 0)
+                    return nullptr;
+                return SDL_CreateRGBSurfaceWithFormatFrom(px, w, h, 32, pitch,
+                                                          SDL_PIXELFORMAT_ABGR8888);
+            };
+        try {
+            pg.pixels = read_page(asset.page_files[i], asset.shrink, pg.error, into);
+        } catch (const std::exception& e) {
+            pg.error = asset.page_files[i].string() + ": " + e.what();
+        }
+    };
+#if defined(__EMSCRIPTEN__)
+    for (std::size_t k = 0; k < todo.size(); ++k) read(k);
+#else
+    std::vector<std::thread> helpers;
+    for (std::size_t k = 1; k < todo.size(); ++k) helpers.emplace_back(read, k);
+    read(0);
+    for (auto& t : helpers) t.join();
+#endif
+    for (auto& pg : pages)
+        if (!pg.pixels) art_error(pg.error.empty() ? asset.source + ": unreadable" : pg.error);
+    for (std::size_t k = 0; k < todo.size(); ++k) {
+        const std::size_t i = todo[k];
+        Page& pg = pages[k];
+        for (const auto& c : asset.pending_masks)
+            if (static_cast<std::size_t>(c.atlas) == i)
+                build_mask(*c.pic, pg.pixels, asset.page_scale, c.x, c.y, c.w, c.h);
+        SDL_Texture* tex = pg.tex;
+        if (tex) {
+            SDL_UnlockTexture(tex);
+        } else if (renderer_) {
+            tex = SDL_CreateTextureFromSurface(renderer_, pg.pixels);
+        }
+        SDL_FreeSurface(pg.pixels);
         if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         asset.textures[i]->reset(tex);
     }
+    asset.pending_masks.clear();
 }
 
 void ArtLibrary::drop_textures(ArtAsset& asset) {
     for (auto& t : asset.textures) t->reset();
+}
+
+void ArtLibrary::let_go(const std::string& rel) {
+    const std::string prefix = rel + "@";
+    for (auto& [key, weak] : cache_)
+        if (key.compare(0, prefix.size(), prefix) == 0)
+            if (auto a = weak.lock()) drop_textures(*a);
 }
 
 ClipPtr ArtLibrary::instantiate(const ArtAsset& asset, const std::string& name) {
@@ -234,10 +320,15 @@ std::shared_ptr<ArtAsset> ArtLibrary::load(const std::string& rel) {
     const double scale = texture_scale_();
     const std::string key = rel + "@" + std::to_string(scale);
     if (auto it = cache_.find(key); it != cache_.end())
-        if (auto a = it->second.lock()) return a;
-    auto decoded = decode_art(dir_ / (rel + ".json"), scale, files_);
+        if (auto a = it->second.lock()) {
+            make_textures(*a);  // let go of, and asked for again
+            return a;
+        }
+    // The tree and the pages' sizes first; then each page straight into its texture.
+    auto decoded = decode_art(dir_ / (rel + ".json"), scale, files_, false);
     auto asset = finish(*decoded);
     if (!asset) art_error(decoded->error);
+    make_textures(*asset);
     cache_[key] = asset;
     return asset;
 }

@@ -1,6 +1,7 @@
 // Loads cooked art (manifests and atlas pages) and makes fresh clips from it.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -26,6 +27,7 @@ struct DecodedArt {
     std::vector<SDL_Surface*> pages;
     // Where the pages come from and how they are shrunk, so their textures can be made again.
     std::vector<std::filesystem::path> page_files;
+    std::vector<std::array<int, 2>> page_sizes;  // pixels, as the pages' headers say
     int shrink = 1;
     double page_scale = 2;  // pixels per stage unit of `pages`
     // Non-empty, naming the file, when the art could not be read. Every way the data can be
@@ -54,7 +56,16 @@ struct ArtAsset {
     // while the art is off the stage and made again when it comes back.
     std::vector<std::shared_ptr<Texture>> textures;
     std::vector<std::filesystem::path> page_files;
+    std::vector<std::array<int, 2>> page_sizes;
     int shrink = 1;
+    double page_scale = 2;
+    // Pictures whose hit masks are still to be taken from their page's pixels (the first time
+    // the textures are made); the pictures belong to `root`.
+    struct Cut {
+        Picture* pic;
+        int atlas, x, y, w, h;
+    };
+    std::vector<Cut> pending_masks;
 };
 
 class ArtLibrary {
@@ -81,6 +92,10 @@ class ArtLibrary {
     // longer be read stops the game with art_error.
     void make_textures(ArtAsset& asset);
     static void drop_textures(ArtAsset& asset);
+    // The textures of a file (by its `instance` name) go now, while clips of it may still be
+    // held (the object a tap is running on): nothing of it is on the stage any more. Made
+    // again if the file is asked for again.
+    void let_go(const std::string& rel);
     static ClipPtr instantiate(const ArtAsset& asset, const std::string& name);
 
     const std::filesystem::path& dir() const { return dir_; }
@@ -89,6 +104,8 @@ class ArtLibrary {
 
   private:
     std::shared_ptr<ArtAsset> load(const std::string& rel);
+    // Whether pages can be decoded straight into the renderer's textures.
+    bool textures_take_pixels();
 
     std::filesystem::path dir_;
     SDL_Renderer* renderer_;
@@ -96,6 +113,7 @@ class ArtLibrary {
     const FileSource& files_;
     // Shared while any clip of a file lives, so a screen re-entered soon is not decoded again.
     std::map<std::string, std::weak_ptr<ArtAsset>> cache_;
+    int direct_ = -1;  // textures_take_pixels(), once asked
 };
 
 }  // namespace engine

@@ -69,7 +69,8 @@ bool read_page_size(const std::filesystem::path& path, int shrink_by, int& w, in
     return true;
 }
 
-SDL_Surface* read_page(const std::filesystem::path& path, int shrink_by, std::string& error) {
+SDL_Surface* read_page(const std::filesystem::path& path, int shrink_by, std::string& error,
+                       const PageTarget& into) {
     std::string bytes;
     if (read_data_file(path, limits::kPageBytes, bytes, error) != ReadResult::Ok) return nullptr;
     const std::string name = path.string();
@@ -123,7 +124,7 @@ SDL_Surface* read_page(const std::filesystem::path& path, int shrink_by, std::st
     const int w = static_cast<int>(png_get_image_width(png, info));
     const int h = static_cast<int>(png_get_image_height(png, info));
     const int ow = (w + shrink - 1) / shrink, oh = (h + shrink - 1) / shrink;
-    out = SDL_CreateRGBSurfaceWithFormat(0, ow, oh, 32, SDL_PIXELFORMAT_ABGR8888);
+    out = into ? into(ow, oh) : SDL_CreateRGBSurfaceWithFormat(0, ow, oh, 32, SDL_PIXELFORMAT_ABGR8888);
     const std::size_t stride = static_cast<std::size_t>(w) * 4;
     if (png_get_rowbytes(png, info) != stride) png_error(png, "not 8-bit RGBA after expanding");
     rows = static_cast<png_byte*>(std::malloc(stride * static_cast<std::size_t>(shrink)));

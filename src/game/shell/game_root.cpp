@@ -139,6 +139,7 @@ void GameRoot::show_screen(const std::string& label) {
     // Art that cannot be read ends the game (art_error) whichever comes first.
     if (screen_) root.remove_child(screen_.get());
     screen_.reset();
+    art_.let_go("screens/" + shown_label_);
     flow_->water_leave(*row);
     screen_ = art_.screen(label);
     root.add_child_at(screen_, 0);

@@ -11,7 +11,7 @@ constexpr int kForever = 2147483647;  // the music's repeat count, the largest 3
 
 void IngameMenu::create() {
     // Its textures are the size of a screen's: made when the menu opens, gone when it closes.
-    ingame_menu = root_.art().symbol("INGAME_POPUP");
+    ingame_menu = root_.art().symbol("INGAME_POPUP");  // let go of in close()
     ingame_menu->set_name("ingame_menu");
 }
 
@@ -19,6 +19,7 @@ void IngameMenu::close() {
     if (!ingame_menu) return;
     root_.remove_overlay(ingame_menu.get());
     ingame_menu.reset();
+    root_.art().let_go("symbols/INGAME_POPUP");
 }
 
 void IngameMenu::create_sounds() {
