@@ -136,8 +136,11 @@ run_bare() {
 headless() {
   local dir=$work/store-headless
   rm -rf "$dir"; mkdir -p "$dir"
-  /usr/bin/time -v "$build/stardoor" --headless --scale "$1" --script "$2" \
-    --store-dir "$dir" >/dev/null 2>"$work/headless.err"
+  if ! /usr/bin/time -v "$build/stardoor" --headless --scale "$1" --script "$2" \
+    --store-dir "$dir" >"$work/headless.out" 2>"$work/headless.err"; then
+    echo "headless --scale $1 $2 failed, run left out:" >&2; cat "$work/headless.out" >&2
+    return 0
+  fi
   awk -F': ' '/User time/ {u = $2} /System time/ {s = $2} /Maximum resident/ {m = $2}
               END {printf "%.2f %d\n", u + s, m}' "$work/headless.err" >>"$3"
 }

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <thread>
 
@@ -85,25 +86,29 @@ ArtLibrary::ArtLibrary(fs::path dir, SDL_Renderer* renderer, std::function<doubl
 
 namespace {
 
-// A 1-unit alpha map of a picture cut from a page of `scale` pixels per unit.
+// A 1-unit alpha map of a picture cut from a page of `scale` pixels per unit: each sample is the
+// mean alpha of its step x step block, cut short at the picture's right and bottom edges.
 void build_mask(Picture& pic, const SDL_Surface* page, double scale, int x, int y, int w, int h) {
     const int step = std::max(1, static_cast<int>(std::lround(scale)));
     pic.mask_w = (w + step - 1) / step;
     pic.mask_h = (h + step - 1) / step;
     pic.alpha.assign(static_cast<std::size_t>(pic.mask_w) * pic.mask_h, 0);
     const auto* px = static_cast<const std::uint8_t*>(page->pixels);
+    // Row by row into one line of sums: the same sums and counts as block by block, read in
+    // the order the page lies in memory.
+    std::vector<int> sums(static_cast<std::size_t>(pic.mask_w));
     for (int my = 0; my < pic.mask_h; ++my) {
+        std::fill(sums.begin(), sums.end(), 0);
+        const int rows = std::min(step, h - my * step);
+        for (int dy = 0; dy < rows; ++dy) {
+            const std::uint8_t* a =
+                px + static_cast<std::size_t>(y + my * step + dy) * page->pitch + x * 4 + 3;
+            for (int sx = 0; sx < w; ++sx) sums[static_cast<std::size_t>(sx / step)] += a[sx * 4];
+        }
+        std::uint8_t* out = pic.alpha.data() + static_cast<std::size_t>(my) * pic.mask_w;
         for (int mx = 0; mx < pic.mask_w; ++mx) {
-            int sum = 0, n = 0;
-            for (int dy = 0; dy < step; ++dy)
-                for (int dx = 0; dx < step; ++dx) {
-                    const int sx = x + mx * step + dx, sy = y + my * step + dy;
-                    if (sx >= x + w || sy >= y + h) continue;
-                    sum += px[static_cast<std::size_t>(sy) * page->pitch + sx * 4 + 3];
-                    ++n;
-                }
-            pic.alpha[static_cast<std::size_t>(my) * pic.mask_w + mx] =
-                static_cast<std::uint8_t>(n ? sum / n : 0);
+            const int n = rows * std::min(step, w - mx * step);
+            out[mx] = static_cast<std::uint8_t>(sums[static_cast<std::size_t>(mx)] / n);
         }
     }
 }
