@@ -108,7 +108,8 @@ TEST_F(ArtTextures, PagesDecodedIntoTexturesDrawAndHitAsPagesDecodedApart) {
     // At the cooked scale each sample is the mean alpha of a 2x2 block, a 7x5 cut ending in
     // blocks of one column and one row.
     engine::ArtLibrary lib(tmp.path(), sdl, 2.0);
-    const auto& lever = *lib.instance("thing")->clip("lever").image();
+    const auto thing = lib.instance("thing");
+    const auto& lever = *thing->clip("lever").image();
     ASSERT_EQ(lever.mask_w, 4);
     ASSERT_EQ(lever.mask_h, 3);
     const auto alpha = [](int x, int y) { return (x * 29 + y * 53) % 256; };
