@@ -65,7 +65,8 @@ given screen puzzle13'
 given[scene12]='given item acid used
 given puzzle p14 access
 given screen scene12'
-screens=(title menu scene01 scene06 puzzle13 scene12)
+# "intro": a new game from the main menu, its opening pages over scene01.
+screens=(title menu intro scene01 scene06 puzzle13 scene12)
 
 # store NAME: a store folder holding the saved game of screen NAME (none for title and menu).
 store() {
@@ -107,9 +108,11 @@ run() {
   fi
   if [ -n "${given[$name]:-}" ]; then
     click "$pid" "$scale" 480 342   # continue the saved game
+  elif [ "$name" = intro ]; then
+    click "$pid" "$scale" 480 264   # a new game
   fi
   sleep "$settle"
-  if [ -n "${given[$name]:-}" ]; then
+  if [ -n "${given[$name]:-}" ] || [ "$name" = intro ]; then
     awk '/^tap to picture / {t = $4} END {if (t != "") print t}' "$err" >>"$work/entry-$mode-$name"
   fi
   if [ -n "${SHOTS:-}" ]; then

@@ -103,7 +103,11 @@ void build_mask(Picture& pic, const SDL_Surface* page, double scale, int x, int 
         for (int dy = 0; dy < rows; ++dy) {
             const std::uint8_t* a =
                 px + static_cast<std::size_t>(y + my * step + dy) * page->pitch + x * 4 + 3;
-            for (int sx = 0; sx < w; ++sx) sums[static_cast<std::size_t>(sx / step)] += a[sx * 4];
+            for (int mx = 0, sx = 0; mx < pic.mask_w; ++mx) {
+                int s = 0;
+                for (const int end = std::min(sx + step, w); sx < end; ++sx) s += a[sx * 4];
+                sums[static_cast<std::size_t>(mx)] += s;
+            }
         }
         std::uint8_t* out = pic.alpha.data() + static_cast<std::size_t>(my) * pic.mask_w;
         for (int mx = 0; mx < pic.mask_w; ++mx) {
@@ -285,12 +289,29 @@ void ArtLibrary::make_textures(ArtAsset& asset) {
 #endif
     for (auto& pg : pages)
         if (!pg.pixels) art_error(pg.error.empty() ? asset.source + ": unreadable" : pg.error);
+    // The masks too, shared out over a few threads: each picture is its own.
+    std::vector<const SDL_Surface*> by_atlas(asset.textures.size(), nullptr);
+    for (std::size_t k = 0; k < todo.size(); ++k) by_atlas[todo[k]] = pages[k].pixels;
+    auto masks = [&](std::size_t first, std::size_t every) {
+        for (std::size_t m = first; m < asset.pending_masks.size(); m += every) {
+            const auto& c = asset.pending_masks[m];
+            const auto atlas = static_cast<std::size_t>(c.atlas);
+            if (atlas < by_atlas.size() && by_atlas[atlas])
+                build_mask(*c.pic, by_atlas[atlas], asset.page_scale, c.x, c.y, c.w, c.h);
+        }
+    };
+#if defined(__EMSCRIPTEN__)
+    masks(0, 1);
+#else
+    const std::size_t mask_threads = asset.pending_masks.size() > 8 ? 4 : 1;
+    helpers.clear();
+    for (std::size_t t = 1; t < mask_threads; ++t) helpers.emplace_back(masks, t, mask_threads);
+    masks(0, mask_threads);
+    for (auto& t : helpers) t.join();
+#endif
     for (std::size_t k = 0; k < todo.size(); ++k) {
         const std::size_t i = todo[k];
         Page& pg = pages[k];
-        for (const auto& c : asset.pending_masks)
-            if (static_cast<std::size_t>(c.atlas) == i)
-                build_mask(*c.pic, pg.pixels, asset.page_scale, c.x, c.y, c.w, c.h);
         SDL_Texture* tex = pg.tex;
         if (tex) {
             SDL_UnlockTexture(tex);
