@@ -150,7 +150,7 @@ headless() {
 
 # The whole game, and beside it the largest screen alone, reached the same way (the main menu,
 # then continue), in the same runner.
-cat >"$work/scene12.play" <<EOF
+cat >"$work/alone-scene12.play" <<EOF
 ${given[scene12]}
 tap title_screen
 tap load_game_btn
@@ -160,7 +160,7 @@ EOF
 run_journey() {
   for scale in 1 2; do
     headless "$scale" tests/play/journey_whole_game.play "$work/journey-$scale"
-    headless "$scale" "$work/scene12.play" "$work/single-$scale"
+    headless "$scale" "$work/alone-scene12.play" "$work/single-$scale"
   done
 }
 
