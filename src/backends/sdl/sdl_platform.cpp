@@ -11,6 +11,10 @@
 #include <cstring>
 #include <ctime>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/display/renderer.hpp"
 
 namespace backends {
@@ -47,6 +51,19 @@ void trace_tap_answered(Uint64& pressed, Uint64 freq) {
     pressed = 0;
 }
 
+// A page or a texture is megabytes. Left to itself the C library raises its mmap threshold
+// past that size after the first such block is freed and from then on serves them from the
+// heap, where a freed page stays resident behind whatever was allocated after it: memory then
+// grows with the screens seen, not with the one shown. A fixed threshold keeps every large
+// block mapped on its own and handed back when it is freed. (Only the window: the headless
+// runner's own aim at a tap allocates megabytes per tap, and mapping each costs it more CPU
+// than a script run can spare.)
+void keep_large_blocks_returnable() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
 // Whether a window there would show on some display now.
 bool on_a_display(const WindowPlace& p) {
     const SDL_Rect r{p.x, p.y, p.w, p.h};
@@ -68,6 +85,7 @@ bool is_switch_key(const SDL_KeyboardEvent& k) {
 }  // namespace
 
 SdlPlatform::SdlPlatform(SdlOptions opt) : opt_(std::move(opt)) {
+    keep_large_blocks_returnable();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (!opt_.gpu) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
