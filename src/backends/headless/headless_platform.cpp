@@ -17,12 +17,13 @@ HeadlessPlatform::HeadlessPlatform(HeadlessOptions opt) : opt_(std::move(opt)) {
 #if defined(__GLIBC__)
     // A script goes through screens faster than anyone plays: each entry's pages, a few MB,
     // went back to the system and were faulted in again at the next one (a fifth of a whole
-    // game's time, in the kernel). Kept in the heap instead; the peak stays the same.
+    // game's time, in the kernel). Kept in the heap instead, for about 2 MB more at the peak.
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 128 << 20);
 #endif
+    opt_.scale = opt_.scale == 2 ? 2 : 1;
     if (image_users++ == 0) IMG_Init(IMG_INIT_PNG);
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 960, 540, 32, SDL_PIXELFORMAT_ARGB8888);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 960 * opt_.scale, 540 * opt_.scale, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
 }
 

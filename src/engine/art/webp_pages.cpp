@@ -49,25 +49,38 @@ void shrink_into(const std::uint8_t* src, int w, int h, int k, SDL_Surface* out)
 
 }  // namespace
 
-SDL_Surface* read_webp_page(const std::string& bytes, const std::string& name, int shrink_by,
-                            std::string& error) {
+bool webp_page_size(const std::string& bytes, const std::string& name, int shrink, int& w, int& h,
+                    std::string& error) {
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
     // The size comes from the header, before anything is allocated or decoded.
-    int w = 0, h = 0;
     if (!is_webp(bytes) || !WebPGetInfo(data, bytes.size(), &w, &h)) {
         error = name + ": not a readable WebP";
-        return nullptr;
+        return false;
     }
     if (w <= 0 || h <= 0 || static_cast<unsigned>(w) > kMaxPageWidth ||
         static_cast<unsigned>(h) > kMaxPageHeight) {
         error = name + ": a page of " + std::to_string(w) + "x" + std::to_string(h) +
                 " pixels (at most " + std::to_string(kMaxPageWidth) + "x" +
                 std::to_string(kMaxPageHeight) + ")";
-        return nullptr;
+        return false;
     }
+    const int k = shrink < 1 ? 1 : shrink;
+    w = (w + k - 1) / k;
+    h = (h + k - 1) / k;
+    return true;
+}
+
+SDL_Surface* read_webp_page(const std::string& bytes, const std::string& name, int shrink_by,
+                            std::string& error,
+                            const std::function<SDL_Surface*(int w, int h)>& into) {
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    int w = 0, h = 0;
+    if (!webp_page_size(bytes, name, 1, w, h, error)) return nullptr;
     const int k = shrink_by < 1 ? 1 : shrink_by;
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, (w + k - 1) / k, (h + k - 1) / k, 32,
-                                                      SDL_PIXELFORMAT_ABGR8888);
+    const int ow = (w + k - 1) / k, oh = (h + k - 1) / k;
+    SDL_Surface* out =
+        into ? into(ow, oh)
+             : SDL_CreateRGBSurfaceWithFormat(0, ow, oh, 32, SDL_PIXELFORMAT_ABGR8888);
     if (!out) {
         error = "out of memory reading " + name;
         return nullptr;
