@@ -194,7 +194,9 @@ SDL_Surface* read_page(const std::filesystem::path& path, int shrink_by, std::st
         return nullptr;
     }
 #ifdef STARDOOR_LIBDEFLATE
-    if (shrink_by <= 1) {
+    // Not into another's memory: the one call needs a row's filter byte more per row than a
+    // page holds, and a second page's worth beside it is what decoding into a texture saves.
+    if (shrink_by <= 1 && !into) {
         bool moved = false;
         if (SDL_Surface* page = read_plain_rgba(bytes, head_w, head_h, moved)) return page;
         // Its IDAT data was moved together: libpng reads the file as it is on disk.
