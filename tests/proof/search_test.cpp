@@ -1,0 +1,45 @@
+// The search over progress states (progress_search.hpp), in the suite: every state it meets
+// passes the saved-game check, every save it makes reads back, every save continues to the same
+// progress, and from every state the credits can still be reached.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "proof/progress_search.hpp"
+#include "support/files.hpp"
+
+namespace {
+
+// STARDOOR_SEARCH_STATES caps the states expanded (0: the whole graph).
+std::size_t state_cap() {
+    const char* env = std::getenv("STARDOOR_SEARCH_STATES");
+    return env ? static_cast<std::size_t>(std::strtoull(env, nullptr, 10)) : STARDOOR_SEARCH_CAP;
+}
+
+TEST(ProgressSearch, EveryStateCanStillReachTheCredits) {
+    test_support::TempDir scratch("search");
+    proof::SearchOptions opt;
+    opt.scratch = scratch.path();
+    opt.max_states = state_cap();
+    opt.verbose = std::getenv("STARDOOR_SEARCH_VERBOSE") != nullptr;
+    const proof::SearchReport r = proof::search(opt);
+
+    std::printf("search: %zu states (%zu expanded, %zu on the credits), %zu actions, %zu links, "
+                "%zu restores, %zu saves read back, %zu continued on another screen, "
+                "%zu dead ends, %.1f s, %.1f states/s\n",
+                r.states, r.expanded, r.credits, r.actions, r.edges, r.restores, r.saves,
+                r.continued_elsewhere, r.dead_ends.size(), r.seconds,
+                static_cast<double>(r.expanded) / r.seconds);
+    for (const auto& [screen, n] : r.by_screen) std::printf("  %-16s %zu\n", screen.c_str(), n);
+
+    for (const auto& f : r.faults) ADD_FAILURE() << f;
+    for (const auto& d : r.dead_ends) ADD_FAILURE() << "dead end: " << d;
+    EXPECT_GT(r.expanded, 0u);
+    if (opt.max_states == 0) {
+        EXPECT_GT(r.credits, 0u) << "the credits were never reached";
+    }
+}
+
+}  // namespace
