@@ -6,6 +6,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <queue>
 #include <set>
 #include <utility>
 
@@ -81,6 +82,14 @@ std::string describe(const Progress& p) {
     for (const auto& [id, st] : p.items) used += st == "used";
     for (const auto& [id, st] : p.puzzles) solved += st == "solved";
     return out + ", " + std::to_string(used) + " used, " + std::to_string(solved) + " solved";
+}
+
+int score(const Progress& p) {
+    int n = 0;
+    for (const auto& [id, st] : p.items) n += st == "used" ? 2 : st == "inventory" ? 1 : 0;
+    for (const auto& [id, st] : p.puzzles)
+        n += st == "solved" ? 3 : st == "no_access" || st == "access" ? 0 : 1;
+    return n;
 }
 
 bool has_op(const engine::DisplayObject& o, std::string_view op) {
@@ -296,15 +305,22 @@ class Search {
             fault("a new game could not be started");
         } else {
             arrive(std::nullopt, {});
-            while (!todo_.empty() && (opt_.max_states == 0 || rep_.expanded < opt_.max_states)) {
-                const std::size_t i = todo_.front();
-                todo_.pop_front();
+            auto in_budget = [&] {
+                const double spent =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+                return (opt_.max_states == 0 || rep_.expanded < opt_.max_states) &&
+                       (opt_.max_seconds <= 0 || spent < opt_.max_seconds);
+            };
+            while (!todo_.empty() && in_budget()) {
+                const std::size_t i = ~todo_.top().second;
+                todo_.pop();
                 expand(i);
             }
         }
         game::SavedGame::watch_saves({});
         prove();
         rep_.states = states_.size();
+        for (const auto& st : states_) rep_.open += !st.expanded;
         rep_.seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         return rep_;
@@ -312,6 +328,7 @@ class Search {
 
   private:
     void fault(std::string what) {
+        if (opt_.verbose) std::fprintf(stderr, "search: fault: %s\n", what.c_str());
         if (rep_.faults.size() < 200) rep_.faults.push_back(std::move(what));
     }
 
@@ -353,7 +370,7 @@ class Search {
         if (s.p.screen == "end") ++rep_.credits;
         states_.push_back(std::move(s));
         index_.emplace(key, i);
-        todo_.push_back(i);
+        todo_.push({score(states_[i].p), ~i});
         return i;
     }
 
@@ -476,7 +493,9 @@ class Search {
     fs::path check_dir_;
     std::vector<State> states_;
     std::map<std::string, std::size_t> index_;
-    std::deque<std::size_t> todo_;
+    // The furthest on first, then the first met: a search cut short has still gone the whole
+    // way to the credits, not only round the first screens.
+    std::priority_queue<std::pair<int, std::size_t>> todo_;
     SearchReport rep_;
 };
 

@@ -37,6 +37,8 @@ struct SearchOptions {
     std::filesystem::path scratch;
     // Stop expanding after this many states; 0 for the whole graph.
     std::size_t max_states = 0;
+    // Stop expanding once this much time has passed; 0 for no limit.
+    double max_seconds = 0;
     // A line on stderr per state expanded.
     bool verbose = false;
 };
@@ -44,6 +46,7 @@ struct SearchOptions {
 struct SearchReport {
     std::size_t states = 0;    // distinct progress states met
     std::size_t expanded = 0;  // states whose every action was taken
+    std::size_t open = 0;      // states met but left unexpanded by a cap
     std::size_t actions = 0;   // actions taken, quit-and-continue included
     std::size_t edges = 0;     // distinct (state, action) -> state links
     std::size_t restores = 0;  // games started on a placed save

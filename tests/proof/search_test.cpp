@@ -12,10 +12,12 @@
 
 namespace {
 
-// STARDOOR_SEARCH_STATES caps the states expanded (0: the whole graph).
+// The suite expands the 30 states furthest on first (about 12 s here): the whole graph is far
+// too large for it. STARDOOR_SEARCH_STATES caps the states expanded (0: no cap),
+// STARDOOR_SEARCH_SECONDS the time, for longer runs.
 std::size_t state_cap() {
     const char* env = std::getenv("STARDOOR_SEARCH_STATES");
-    return env ? static_cast<std::size_t>(std::strtoull(env, nullptr, 10)) : STARDOOR_SEARCH_CAP;
+    return env ? static_cast<std::size_t>(std::strtoull(env, nullptr, 10)) : 30;
 }
 
 TEST(ProgressSearch, EveryStateCanStillReachTheCredits) {
@@ -23,13 +25,14 @@ TEST(ProgressSearch, EveryStateCanStillReachTheCredits) {
     proof::SearchOptions opt;
     opt.scratch = scratch.path();
     opt.max_states = state_cap();
+    if (const char* secs = std::getenv("STARDOOR_SEARCH_SECONDS")) opt.max_seconds = std::atof(secs);
     opt.verbose = std::getenv("STARDOOR_SEARCH_VERBOSE") != nullptr;
     const proof::SearchReport r = proof::search(opt);
 
-    std::printf("search: %zu states (%zu expanded, %zu on the credits), %zu actions, %zu links, "
+    std::printf("search: %zu states (%zu expanded, %zu left open, %zu on the credits), %zu actions, %zu links, "
                 "%zu restores, %zu saves read back, %zu continued on another screen, "
                 "%zu dead ends, %.1f s, %.1f states/s\n",
-                r.states, r.expanded, r.credits, r.actions, r.edges, r.restores, r.saves,
+                r.states, r.expanded, r.open, r.credits, r.actions, r.edges, r.restores, r.saves,
                 r.continued_elsewhere, r.dead_ends.size(), r.seconds,
                 static_cast<double>(r.expanded) / r.seconds);
     for (const auto& [screen, n] : r.by_screen) std::printf("  %-16s %zu\n", screen.c_str(), n);
@@ -37,7 +40,7 @@ TEST(ProgressSearch, EveryStateCanStillReachTheCredits) {
     for (const auto& f : r.faults) ADD_FAILURE() << f;
     for (const auto& d : r.dead_ends) ADD_FAILURE() << "dead end: " << d;
     EXPECT_GT(r.expanded, 0u);
-    if (opt.max_states == 0) {
+    if (opt.max_states == 0 && opt.max_seconds == 0) {
         EXPECT_GT(r.credits, 0u) << "the credits were never reached";
     }
 }
