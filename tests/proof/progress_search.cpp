@@ -10,6 +10,11 @@
 #include <set>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "engine/store/store.hpp"
 #include "game/guide/journey.hpp"
 #include "game/guide/targets.hpp"
@@ -25,6 +30,7 @@
 namespace proof {
 
 namespace fs = std::filesystem;
+using nlohmann::json;
 using test_support::HeadlessGame;
 
 std::string Progress::key() const {
@@ -281,185 +287,453 @@ class Player {
     bool not_now_ = false;
 };
 
-struct State {
-    Progress p;
-    std::string save;  // the save on disk when the state was first met
-    // How to stand here again: continue `base` (a new game when none), then take `after`.
+// How to stand in a state again: continue `base` (a new game when none), then take `after`.
+struct Route {
     std::optional<std::string> base;
     std::vector<Action> after;
-    bool expanded = false;
-    std::vector<std::size_t> next;
 };
 
-class Search {
-  public:
-    explicit Search(const SearchOptions& opt)
-        : opt_(opt), player_(opt.scratch / "game"), check_dir_(opt.scratch / "check") {}
+// A state met while expanding another, as the game showed it.
+struct Met {
+    Action how;
+    Progress p;
+    std::string save;     // the save on disk on arrival
+    Route route;          // how to stand there again
+    std::string refused;  // why the check refuses it, "" when it does not
+};
 
-    SearchReport run() {
-        const auto t0 = std::chrono::steady_clock::now();
+// What taking every action from one state found.
+struct Expansion {
+    bool expanded = false;
+    bool own_save = false;  // its own save stands in it again
+    std::vector<Met> met;
+    std::vector<std::string> faults;
+    std::size_t actions = 0, restores = 0, saves = 0, elsewhere = 0;
+};
+
+struct Job {
+    std::size_t state = 0;
+    Progress p;
+    std::string save;
+    Route route;
+};
+
+// ---- Through a pipe, one JSON text a line ----------------------------------------------------
+
+json to_json(const Progress& p) {
+    return {{"screen", p.screen}, {"items", p.items}, {"puzzles", p.puzzles}, {"held", p.held}};
+}
+Progress progress_of(const json& j) {
+    Progress p;
+    p.screen = j.at("screen").get<std::string>();
+    p.items = j.at("items").get<std::map<std::string, std::string>>();
+    p.puzzles = j.at("puzzles").get<std::map<std::string, std::string>>();
+    p.held = j.at("held").get<std::vector<std::string>>();
+    return p;
+}
+json to_json(const Action& a) {
+    return {static_cast<int>(a.kind), a.target, a.item};
+}
+Action action_of(const json& j) {
+    return {static_cast<Action::Kind>(j.at(0).get<int>()), j.at(1).get<std::string>(),
+            j.at(2).get<std::string>()};
+}
+json to_json(const Route& r) {
+    json after = json::array();
+    for (const auto& a : r.after) after.push_back(to_json(a));
+    return {{"base", r.base ? json(*r.base) : json(nullptr)}, {"after", after}};
+}
+Route route_of(const json& j) {
+    Route r;
+    if (!j.at("base").is_null()) r.base = j.at("base").get<std::string>();
+    for (const auto& a : j.at("after")) r.after.push_back(action_of(a));
+    return r;
+}
+json to_json(const Job& job) {
+    return {{"state", job.state}, {"p", to_json(job.p)}, {"save", job.save},
+            {"route", to_json(job.route)}};
+}
+Job job_of(const json& j) {
+    return {j.at("state").get<std::size_t>(), progress_of(j.at("p")), j.at("save").get<std::string>(),
+            route_of(j.at("route"))};
+}
+json to_json(const Expansion& e) {
+    json met = json::array();
+    for (const auto& m : e.met)
+        met.push_back({{"how", to_json(m.how)}, {"p", to_json(m.p)}, {"save", m.save},
+                       {"route", to_json(m.route)}, {"refused", m.refused}});
+    return {{"expanded", e.expanded}, {"own_save", e.own_save}, {"met", met},
+            {"faults", e.faults}, {"n", {e.actions, e.restores, e.saves, e.elsewhere}}};
+}
+Expansion expansion_of(const json& j) {
+    Expansion e;
+    e.expanded = j.at("expanded").get<bool>();
+    e.own_save = j.at("own_save").get<bool>();
+    for (const auto& m : j.at("met"))
+        e.met.push_back({action_of(m.at("how")), progress_of(m.at("p")),
+                         m.at("save").get<std::string>(), route_of(m.at("route")),
+                         m.at("refused").get<std::string>()});
+    e.faults = j.at("faults").get<std::vector<std::string>>();
+    const auto& n = j.at("n");
+    e.actions = n.at(0).get<std::size_t>();
+    e.restores = n.at(1).get<std::size_t>();
+    e.saves = n.at(2).get<std::size_t>();
+    e.elsewhere = n.at(3).get<std::size_t>();
+    return e;
+}
+
+// ---- Playing: one game taking every action from one state ------------------------------------
+
+class Expander {
+  public:
+    explicit Expander(const fs::path& scratch)
+        : player_(scratch / "game"), check_dir_(scratch / "check") {
         fs::create_directories(check_dir_);
         game::SavedGame::watch_saves(
             [this](const engine::Store& s, bool accepted) { saved(s, accepted); });
-        if (!player_.start(std::nullopt)) {
-            fault("a new game could not be started");
+    }
+    ~Expander() { game::SavedGame::watch_saves({}); }
+    Expander(const Expander&) = delete;
+    Expander& operator=(const Expander&) = delete;
+
+    // The new game, as the title starts it.
+    std::optional<Met> begin(std::vector<std::string>& faults) {
+        out_ = {};
+        std::optional<Met> m;
+        if (player_.start(std::nullopt))
+            m = meet({}, {});
+        else
+            out_.faults.push_back("a new game could not be started");
+        faults = out_.faults;
+        return m;
+    }
+
+    Expansion expand(const Job& job) {
+        out_ = {};
+        const std::string here = job.p.key();
+        Route route = job.route;
+        // Quit and continue: the game restarted on the save it wrote here, as CONTINUE GAME.
+        ++out_.actions;
+        ++out_.restores;
+        if (!player_.start(job.save)) {
+            out_.faults.push_back("the save on " + describe(job.p) + " does not continue");
         } else {
-            arrive(std::nullopt, {});
-            auto in_budget = [&] {
-                const double spent =
-                    std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-                return (opt_.max_states == 0 || rep_.expanded < opt_.max_states) &&
-                       (opt_.max_seconds <= 0 || spent < opt_.max_seconds);
-            };
-            while (!todo_.empty() && in_budget()) {
-                const std::size_t i = ~todo_.top().second;
-                todo_.pop();
-                expand(i);
+            const Progress now = read_progress(player_.root());
+            if (!now.same_story(job.p))
+                out_.faults.push_back("the save on " + describe(job.p) + " continues to " +
+                                      describe(now));
+            else if (now.screen != job.p.screen)
+                ++out_.elsewhere;
+            out_.met.push_back(*meet({Action::QuitContinue, "", ""}, {job.save, {}}));
+            // Standing here from its own save: the shortest route of all.
+            if (now.key() == here) {
+                out_.own_save = true;
+                route = {job.save, {}};
             }
         }
-        game::SavedGame::watch_saves({});
-        prove();
-        rep_.states = states_.size();
-        for (const auto& st : states_) rep_.open += !st.expanded;
-        rep_.seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        return rep_;
+        // The credits end the journey: nothing further is asked of them.
+        if (job.p.screen == "end") {
+            out_.expanded = true;
+            return std::move(out_);
+        }
+        auto stand = [&] { return at(here) || restore(route, here); };
+        if (!stand()) {
+            out_.faults.push_back("could not stand again in " + describe(job.p));
+            return std::move(out_);
+        }
+        for (const Action& a : player_.actions()) {
+            if (!stand()) {
+                out_.faults.push_back("could not stand again in " + describe(job.p));
+                return std::move(out_);
+            }
+            ++out_.actions;
+            if (!player_.act(a)) {
+                // What is on show may have moved since the list was made (a wrong item's
+                // message, a piece that slid): from the state afresh it must work.
+                if (a.kind == Action::Solve && player_.not_now_) continue;
+                if (!restore(route, here) || !player_.act(a)) {
+                    out_.faults.push_back(
+                        "cannot " + a.label() + " in " + describe(job.p) +
+                        (player_.failed_.empty() ? "" : " (at " + player_.failed_ + ")"));
+                    continue;
+                }
+            }
+            if (!player_.live()) {
+                out_.faults.push_back(a.label() + " in " + describe(job.p) + " ended the game");
+                continue;
+            }
+            Route next = route;
+            next.after.push_back(a);
+            out_.met.push_back(*meet(a, std::move(next)));
+        }
+        out_.expanded = true;
+        return std::move(out_);
     }
 
   private:
-    void fault(std::string what) {
-        if (opt_.verbose) std::fprintf(stderr, "search: fault: %s\n", what.c_str());
-        if (rep_.faults.size() < 200) rep_.faults.push_back(std::move(what));
+    Met meet_now(const Action& how, Route route) {
+        auto& root = player_.root();
+        Met m{how, read_progress(root), player_.save_on_disk(), std::move(route), ""};
+        if (auto why = game::inconsistency(root.current_scene, *root.inventory_items_array,
+                                           *root.game_objects_array, *root.puzzle_array))
+            m.refused = *why;
+        return m;
+    }
+    std::optional<Met> meet(const Action& how, Route route) {
+        return meet_now(how, std::move(route));
+    }
+
+    bool at(const std::string& key) {
+        return player_.live() && read_progress(player_.root()).key() == key;
+    }
+
+    bool restore(const Route& r, const std::string& key) {
+        ++out_.restores;
+        if (!player_.start(r.base)) return false;
+        for (const Action& a : r.after)
+            if (!player_.act(a)) return false;
+        return at(key);
     }
 
     // Every save the game writes passes the check, and passes it again read back from disk.
     void saved(const engine::Store& s, bool accepted) {
-        ++rep_.saves;
+        ++out_.saves;
         if (!accepted) {
-            fault("a save play made was refused: " +
-                  game::SavedGame::refusal(s).value_or("?") + " (" +
-                  s.text("save_current_scene").value_or("?") + ")");
+            out_.faults.push_back("a save play made was refused: " +
+                                  game::SavedGame::refusal(s).value_or("?") + " (" +
+                                  s.text("save_current_scene").value_or("?") + ")");
             return;
         }
         const auto file = check_dir_ / (std::string(game::kStoreName) + ".json");
         test_support::write_file(file, test_support::read_file(s.path()));
         const auto back = engine::Store::open(check_dir_, game::kStoreName);
         if (!back.found_file() || back.was_damaged())
-            fault("a save did not read back whole");
+            out_.faults.push_back("a save did not read back whole");
         else if (auto why = game::SavedGame::refusal(back))
-            fault("a save read back is refused: " + *why);
+            out_.faults.push_back("a save read back is refused: " + *why);
     }
 
-    // The game stands in a state just met, reached again by continuing `base` (a new game when
-    // none) and taking `after`: noted, checked, and queued when new. Returns its index.
-    std::size_t arrive(std::optional<std::string> base, std::vector<Action> after) {
-        auto& root = player_.root();
-        Progress p = read_progress(root);
-        const std::string key = p.key();
+    Player player_;
+    fs::path check_dir_;
+    Expansion out_;
+};
+
+// A worker process: jobs in, expansions out, a line each.
+class Worker {
+  public:
+    Worker(const fs::path& scratch) {
+        int to[2], from[2];
+        if (::pipe(to) != 0 || ::pipe(from) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            // The other workers' pipes are theirs: held here, they would never see their end.
+            for (const int fd : others()) ::close(fd);
+            ::close(to[1]);
+            ::close(from[0]);
+            serve(scratch, to[0], from[1]);
+        }
+        ::close(to[0]);
+        ::close(from[1]);
+        others().push_back(to[1]);
+        others().push_back(from[0]);
+        in_ = ::fdopen(to[1], "w");
+        out_ = ::fdopen(from[0], "r");
+    }
+    ~Worker() {
+        if (in_) std::fclose(in_);
+        if (out_) std::fclose(out_);
+        if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+    }
+    Worker(const Worker&) = delete;
+    Worker& operator=(const Worker&) = delete;
+
+    bool ok() const { return pid_ > 0 && in_ && out_; }
+    int fd() const { return ::fileno(out_); }
+    void send(const Job& job) {
+        std::fprintf(in_, "%s\n", to_json(job).dump().c_str());
+        std::fflush(in_);
+    }
+    std::optional<Expansion> receive() {
+        char* line = nullptr;
+        std::size_t cap = 0;
+        const auto n = ::getline(&line, &cap, out_);
+        std::optional<Expansion> e;
+        if (n > 0) e = expansion_of(json::parse(std::string(line, static_cast<std::size_t>(n))));
+        std::free(line);
+        return e;
+    }
+
+    std::optional<std::size_t> busy;  // the state it expands
+
+  private:
+    static std::vector<int>& others() {
+        static std::vector<int> fds;
+        return fds;
+    }
+
+    [[noreturn]] static void serve(const fs::path& scratch, int in_fd, int out_fd) {
+        {
+            FILE* in = ::fdopen(in_fd, "r");
+            FILE* out = ::fdopen(out_fd, "w");
+            Expander ex(scratch);
+            char* line = nullptr;
+            std::size_t cap = 0;
+            ssize_t n;
+            while ((n = ::getline(&line, &cap, in)) > 0) {
+                const Job job = job_of(json::parse(std::string(line, static_cast<std::size_t>(n))));
+                std::fprintf(out, "%s\n", to_json(ex.expand(job)).dump().c_str());
+                std::fflush(out);
+            }
+            std::free(line);
+        }
+        // Not the test's exit: the parent reports.
+        ::_exit(0);
+    }
+
+    pid_t pid_ = -1;
+    FILE* in_ = nullptr;
+    FILE* out_ = nullptr;
+};
+
+// ---- The graph -------------------------------------------------------------------------------
+
+struct State {
+    Progress p;
+    std::string save;  // the save on disk when the state was first met
+    Route route;
+    bool expanded = false;
+    std::vector<std::size_t> next;
+};
+
+class Search {
+  public:
+    explicit Search(const SearchOptions& opt) : opt_(opt) {}
+
+    SearchReport run() {
+        t0_ = std::chrono::steady_clock::now();
+        // Workers are forked before this process plays at all: a game's threads (its loader,
+        // the libraries') would not be there in a child, their locks held for ever.
+        std::vector<std::unique_ptr<Worker>> workers;
+        for (std::size_t w = 0; w < opt_.workers; ++w)
+            workers.push_back(
+                std::make_unique<Worker>(opt_.scratch / ("worker" + std::to_string(w))));
+        {
+            Expander ex(opt_.scratch / "main");
+            std::vector<std::string> faults;
+            const auto first = ex.begin(faults);
+            for (auto& f : faults) fault(std::move(f));
+            if (first) add(*first);
+            if (workers.empty())
+                while (!todo_.empty() && in_budget()) {
+                    const std::size_t i = next_job();
+                    apply(i, ex.expand(job(i)));
+                }
+        }
+        if (!workers.empty()) run_workers(workers);
+        workers.clear();
+        prove();
+        rep_.states = states_.size();
+        for (const auto& st : states_) rep_.open += !st.expanded;
+        rep_.seconds = spent();
+        return rep_;
+    }
+
+  private:
+    double spent() const {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0_).count();
+    }
+    bool in_budget() const {
+        return (opt_.max_states == 0 || dispatched_ < opt_.max_states) &&
+               (opt_.max_seconds <= 0 || spent() < opt_.max_seconds);
+    }
+
+    void run_workers(std::vector<std::unique_ptr<Worker>>& workers) {
+        for (auto& w : workers)
+            if (!w->ok()) {
+                fault("a worker could not be started");
+                return;
+            }
+        std::size_t busy = 0;
+        for (;;) {
+            for (auto& w : workers)
+                if (!w->busy && !todo_.empty() && in_budget()) {
+                    const std::size_t i = next_job();
+                    w->busy = i;
+                    w->send(job(i));
+                    ++busy;
+                }
+            if (busy == 0) break;
+            std::vector<pollfd> fds;
+            for (auto& w : workers) fds.push_back({w->busy ? w->fd() : -1, POLLIN, 0});
+            if (::poll(fds.data(), fds.size(), -1) < 0) continue;
+            for (std::size_t k = 0; k < workers.size(); ++k) {
+                if (!workers[k]->busy || !(fds[k].revents & (POLLIN | POLLHUP))) continue;
+                const std::size_t i = *workers[k]->busy;
+                workers[k]->busy.reset();
+                --busy;
+                if (auto e = workers[k]->receive()) {
+                    apply(i, std::move(*e));
+                } else {
+                    fault("a worker ended while expanding " + describe(states_[i].p));
+                    return;
+                }
+            }
+        }
+    }
+
+    std::size_t next_job() {
+        const std::size_t i = ~todo_.top().second;
+        todo_.pop();
+        ++dispatched_;
+        if (opt_.verbose)
+            std::fprintf(stderr, "search: %zu/%zu %s\n", dispatched_, states_.size(),
+                         describe(states_[i].p).c_str());
+        return i;
+    }
+
+    Job job(std::size_t i) const {
+        return {i, states_[i].p, states_[i].save, states_[i].route};
+    }
+
+    void fault(std::string what) {
+        if (opt_.verbose) std::fprintf(stderr, "search: fault: %s\n", what.c_str());
+        if (rep_.faults.size() < 200) rep_.faults.push_back(std::move(what));
+    }
+
+    // Noted, checked and queued when new; its index.
+    std::size_t add(Met m) {
+        const std::string key = m.p.key();
         if (const auto it = index_.find(key); it != index_.end()) return it->second;
-        State s;
-        s.save = player_.save_on_disk();
-        s.base = std::move(base);
-        s.after = std::move(after);
-        if (auto why = game::inconsistency(root.current_scene, *root.inventory_items_array,
-                                           *root.game_objects_array, *root.puzzle_array))
-            fault("the check refuses a state play made: " + *why + " at " + describe(p));
-        s.p = std::move(p);
+        if (!m.refused.empty())
+            fault("the check refuses a state play made: " + m.refused + " at " + describe(m.p));
         const std::size_t i = states_.size();
-        ++rep_.by_screen[s.p.screen];
-        if (s.p.screen == "end") ++rep_.credits;
-        states_.push_back(std::move(s));
+        ++rep_.by_screen[m.p.screen];
+        if (m.p.screen == "end") ++rep_.credits;
+        states_.push_back({std::move(m.p), std::move(m.save), std::move(m.route), false, {}});
         index_.emplace(key, i);
         todo_.push({score(states_[i].p), ~i});
         return i;
     }
 
-    void link(std::size_t from, std::size_t to) {
-        auto& n = states_[from].next;
-        if (std::find(n.begin(), n.end(), to) == n.end()) {
-            n.push_back(to);
-            ++rep_.edges;
-        }
-    }
-
-    bool at(std::size_t i) {
-        return player_.live() && read_progress(player_.root()).key() == states_[i].p.key();
-    }
-
-    // Stands in state i again by its route.
-    bool restore(std::size_t i) {
-        ++rep_.restores;
-        const State& s = states_[i];
-        if (!player_.start(s.base)) return false;
-        for (const Action& a : s.after)
-            if (!player_.act(a)) return false;
-        return at(i);
-    }
-
-    void expand(std::size_t i) {
-        if (opt_.verbose)
-            std::fprintf(stderr, "search: %zu/%zu %s\n", rep_.expanded, states_.size(),
-                         describe(states_[i].p).c_str());
-        // Quit and continue: the game restarted on the save it wrote here, as CONTINUE GAME.
-        {
-            const std::string save = states_[i].save;
-            ++rep_.actions;
-            ++rep_.restores;
-            if (!player_.start(save)) {
-                fault("the save on " + describe(states_[i].p) + " does not continue");
-            } else {
-                const Progress now = read_progress(player_.root());
-                if (!now.same_story(states_[i].p))
-                    fault("the save on " + describe(states_[i].p) + " continues to " +
-                          describe(now));
-                else if (now.screen != states_[i].p.screen)
-                    ++rep_.continued_elsewhere;
-                const std::size_t to = arrive(save, {});
-                link(i, to);
-                // Standing here from its own save: the shortest route of all.
-                if (to == i) {
-                    states_[i].base = save;
-                    states_[i].after.clear();
-                }
+    void apply(std::size_t i, Expansion e) {
+        for (auto& f : e.faults) fault(std::move(f));
+        rep_.actions += e.actions;
+        rep_.restores += e.restores;
+        rep_.saves += e.saves;
+        rep_.continued_elsewhere += e.elsewhere;
+        if (e.own_save) states_[i].route = {states_[i].save, {}};
+        for (auto& m : e.met) {
+            const std::size_t to = add(std::move(m));
+            auto& n = states_[i].next;
+            if (std::find(n.begin(), n.end(), to) == n.end()) {
+                n.push_back(to);
+                ++rep_.edges;
             }
         }
-        // The credits end the journey: nothing further is asked of them.
-        if (states_[i].p.screen == "end") {
+        if (e.expanded) {
             states_[i].expanded = true;
             ++rep_.expanded;
-            return;
         }
-        if (!at(i) && !restore(i)) {
-            fault("could not stand again in " + describe(states_[i].p));
-            return;
-        }
-        const std::vector<Action> all = player_.actions();
-        for (const Action& a : all) {
-            if (!at(i) && !restore(i)) {
-                fault("could not stand again in " + describe(states_[i].p));
-                return;
-            }
-            ++rep_.actions;
-            if (!player_.act(a)) {
-                // What is on show may have moved since the list was made (a wrong item's
-                // message, a piece that slid): from the state afresh it must work.
-                if (a.kind == Action::Solve && player_.not_now_) continue;
-                if (!restore(i) || !player_.act(a)) {
-                    fault("cannot " + a.label() + " in " + describe(states_[i].p) +
-                          (player_.failed_.empty() ? "" : " (at " + player_.failed_ + ")"));
-                    continue;
-                }
-            }
-            if (!player_.live()) {
-                fault(a.label() + " in " + describe(states_[i].p) + " ended the game");
-                continue;
-            }
-            auto after = states_[i].after;
-            after.push_back(a);
-            link(i, arrive(states_[i].base, std::move(after)));
-        }
-        states_[i].expanded = true;
-        ++rep_.expanded;
     }
 
     // From every state, the credits on the graph explored; a state not yet expanded may still
@@ -485,17 +759,18 @@ class Search {
                 }
         }
         for (std::size_t i = 0; i < states_.size(); ++i)
-            if (!reach[i]) rep_.dead_ends.push_back(describe(states_[i].p) + " [" + states_[i].p.key() + "]");
+            if (!reach[i])
+                rep_.dead_ends.push_back(describe(states_[i].p) + " [" + states_[i].p.key() + "]");
     }
 
     SearchOptions opt_;
-    Player player_;
-    fs::path check_dir_;
+    std::chrono::steady_clock::time_point t0_;
     std::vector<State> states_;
     std::map<std::string, std::size_t> index_;
     // The furthest on first, then the first met: a search cut short has still gone the whole
     // way to the credits, not only round the first screens.
     std::priority_queue<std::pair<int, std::size_t>> todo_;
+    std::size_t dispatched_ = 0;
     SearchReport rep_;
 };
 

@@ -39,6 +39,8 @@ struct SearchOptions {
     std::size_t max_states = 0;
     // Stop expanding once this much time has passed; 0 for no limit.
     double max_seconds = 0;
+    // Processes that play side by side, each a game of its own; 0 plays in this one.
+    std::size_t workers = 0;
     // A line on stderr per state expanded.
     bool verbose = false;
 };

@@ -26,6 +26,8 @@ TEST(ProgressSearch, EveryStateCanStillReachTheCredits) {
     opt.scratch = scratch.path();
     opt.max_states = state_cap();
     if (const char* secs = std::getenv("STARDOOR_SEARCH_SECONDS")) opt.max_seconds = std::atof(secs);
+    if (const char* w = std::getenv("STARDOOR_SEARCH_WORKERS"))
+        opt.workers = static_cast<std::size_t>(std::strtoul(w, nullptr, 10));
     opt.verbose = std::getenv("STARDOOR_SEARCH_VERBOSE") != nullptr;
     const proof::SearchReport r = proof::search(opt);
 
