@@ -10,10 +10,10 @@
 #include <set>
 #include <utility>
 
-#include <nlohmann/json.hpp>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/store/store.hpp"
 #include "game/guide/journey.hpp"
@@ -118,7 +118,8 @@ class Player {
         std::error_code ec;
         fs::remove_all(store_, ec);
         fs::create_directories(store_);
-        if (save) test_support::write_file(store_ / (std::string(game::kStoreName) + ".json"), *save);
+        if (save)
+            test_support::write_file(store_ / (std::string(game::kStoreName) + ".json"), *save);
         game_ = std::make_unique<HeadlessGame>(store_, false);
         if (!game_->root.ready() || !game_->tap("title_screen")) return false;
         if (!game_->tap(save ? "load_game_btn" : "new_game_btn")) return false;
@@ -350,20 +351,28 @@ Route route_of(const json& j) {
     return r;
 }
 json to_json(const Job& job) {
-    return {{"state", job.state}, {"p", to_json(job.p)}, {"save", job.save},
+    return {{"state", job.state},
+            {"p", to_json(job.p)},
+            {"save", job.save},
             {"route", to_json(job.route)}};
 }
 Job job_of(const json& j) {
-    return {j.at("state").get<std::size_t>(), progress_of(j.at("p")), j.at("save").get<std::string>(),
-            route_of(j.at("route"))};
+    return {j.at("state").get<std::size_t>(), progress_of(j.at("p")),
+            j.at("save").get<std::string>(), route_of(j.at("route"))};
 }
 json to_json(const Expansion& e) {
     json met = json::array();
     for (const auto& m : e.met)
-        met.push_back({{"how", to_json(m.how)}, {"p", to_json(m.p)}, {"save", m.save},
-                       {"route", to_json(m.route)}, {"refused", m.refused}});
-    return {{"expanded", e.expanded}, {"own_save", e.own_save}, {"met", met},
-            {"faults", e.faults}, {"n", {e.actions, e.restores, e.saves, e.elsewhere}}};
+        met.push_back({{"how", to_json(m.how)},
+                       {"p", to_json(m.p)},
+                       {"save", m.save},
+                       {"route", to_json(m.route)},
+                       {"refused", m.refused}});
+    return {{"expanded", e.expanded},
+            {"own_save", e.own_save},
+            {"met", met},
+            {"faults", e.faults},
+            {"n", {e.actions, e.restores, e.saves, e.elsewhere}}};
 }
 Expansion expansion_of(const json& j) {
     Expansion e;
@@ -424,7 +433,7 @@ class Expander {
                                       describe(now));
             else if (now.screen != job.p.screen)
                 ++out_.elsewhere;
-            out_.met.push_back(*meet({Action::QuitContinue, "", ""}, {job.save, {}}));
+            out_.met.push_back(meet({Action::QuitContinue, "", ""}, {job.save, {}}));
             // Standing here from its own save: the shortest route of all.
             if (now.key() == here) {
                 out_.own_save = true;
@@ -464,14 +473,15 @@ class Expander {
             }
             Route next = route;
             next.after.push_back(a);
-            out_.met.push_back(*meet(a, std::move(next)));
+            out_.met.push_back(meet(a, std::move(next)));
         }
         out_.expanded = true;
         return std::move(out_);
     }
 
   private:
-    Met meet_now(const Action& how, Route route) {
+    // The state the game stands in now, met by `how`.
+    Met meet(const Action& how, Route route) {
         auto& root = player_.root();
         Met m{how, read_progress(root), player_.save_on_disk(), std::move(route), ""};
         if (auto why = game::inconsistency(root.current_scene, *root.inventory_items_array,
@@ -479,10 +489,6 @@ class Expander {
             m.refused = *why;
         return m;
     }
-    std::optional<Met> meet(const Action& how, Route route) {
-        return meet_now(how, std::move(route));
-    }
-
     bool at(const std::string& key) {
         return player_.live() && read_progress(player_.root()).key() == key;
     }
@@ -499,9 +505,9 @@ class Expander {
     void saved(const engine::Store& s, bool accepted) {
         ++out_.saves;
         if (!accepted) {
-            out_.faults.push_back("a save play made was refused: " +
-                                  game::SavedGame::refusal(s).value_or("?") + " (" +
-                                  s.text("save_current_scene").value_or("?") + ")");
+            out_.faults.push_back(
+                "a save play made was refused: " + game::SavedGame::refusal(s).value_or("?") +
+                " (" + s.text("save_current_scene").value_or("?") + ")");
             return;
         }
         const auto file = check_dir_ / (std::string(game::kStoreName) + ".json");
@@ -691,9 +697,7 @@ class Search {
         return i;
     }
 
-    Job job(std::size_t i) const {
-        return {i, states_[i].p, states_[i].save, states_[i].route};
-    }
+    Job job(std::size_t i) const { return {i, states_[i].p, states_[i].save, states_[i].route}; }
 
     void fault(std::string what) {
         if (opt_.verbose) std::fprintf(stderr, "search: fault: %s\n", what.c_str());
@@ -736,31 +740,16 @@ class Search {
         }
     }
 
-    // From every state, the credits on the graph explored; a state not yet expanded may still
-    // lead there, so it counts as open, never as a dead end.
     void prove() {
-        std::vector<std::vector<std::size_t>> back(states_.size());
-        for (std::size_t i = 0; i < states_.size(); ++i)
-            for (const std::size_t j : states_[i].next) back[j].push_back(i);
-        std::vector<bool> reach(states_.size(), false);
-        std::deque<std::size_t> q;
-        for (std::size_t i = 0; i < states_.size(); ++i)
-            if (states_[i].p.screen == "end" || !states_[i].expanded) {
-                reach[i] = true;
-                q.push_back(i);
-            }
-        while (!q.empty()) {
-            const std::size_t j = q.front();
-            q.pop_front();
-            for (const std::size_t i : back[j])
-                if (!reach[i]) {
-                    reach[i] = true;
-                    q.push_back(i);
-                }
+        std::vector<std::vector<std::size_t>> next;
+        std::vector<bool> goal, open;
+        for (const auto& st : states_) {
+            next.push_back(st.next);
+            goal.push_back(st.p.screen == "end");
+            open.push_back(!st.expanded);
         }
-        for (std::size_t i = 0; i < states_.size(); ++i)
-            if (!reach[i])
-                rep_.dead_ends.push_back(describe(states_[i].p) + " [" + states_[i].p.key() + "]");
+        for (const std::size_t i : dead_ends(next, goal, open))
+            rep_.dead_ends.push_back(describe(states_[i].p) + " [" + states_[i].p.key() + "]");
     }
 
     SearchOptions opt_;
@@ -775,6 +764,34 @@ class Search {
 };
 
 }  // namespace
+
+std::vector<std::size_t> dead_ends(const std::vector<std::vector<std::size_t>>& next,
+                                   const std::vector<bool>& goal, const std::vector<bool>& open) {
+    // Backwards from every goal and every open state.
+    std::vector<std::vector<std::size_t>> back(next.size());
+    for (std::size_t i = 0; i < next.size(); ++i)
+        for (const std::size_t j : next[i]) back[j].push_back(i);
+    std::vector<bool> reach(next.size(), false);
+    std::deque<std::size_t> q;
+    for (std::size_t i = 0; i < next.size(); ++i)
+        if (goal[i] || open[i]) {
+            reach[i] = true;
+            q.push_back(i);
+        }
+    while (!q.empty()) {
+        const std::size_t j = q.front();
+        q.pop_front();
+        for (const std::size_t i : back[j])
+            if (!reach[i]) {
+                reach[i] = true;
+                q.push_back(i);
+            }
+    }
+    std::vector<std::size_t> out;
+    for (std::size_t i = 0; i < next.size(); ++i)
+        if (!reach[i]) out.push_back(i);
+    return out;
+}
 
 SearchReport search(const SearchOptions& opt) {
     return Search(opt).run();

@@ -68,4 +68,9 @@ struct SearchReport {
 
 SearchReport search(const SearchOptions& opt);
 
+// The states of a graph (`next[i]`: where state i leads) from which no way leads to a goal.
+// A state left open (not expanded) may still lead on, so it counts as reaching one.
+std::vector<std::size_t> dead_ends(const std::vector<std::vector<std::size_t>>& next,
+                                   const std::vector<bool>& goal, const std::vector<bool>& open);
+
 }  // namespace proof
