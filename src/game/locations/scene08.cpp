@@ -73,8 +73,6 @@ void Scene08::s08_Lever_Interaction(Visit& v) {
     s.find(p.loose).set_visible(true);
     root_.set_item_state(p.book, "access");
     root_.arm_pickup(s.find(p.area));
-    // What is uncovered stays so for a player who quits now.
-    root_.save_game();
 }
 
 void Scene08::s08_Table_Interaction(const engine::Tap& tap) {
@@ -83,7 +81,6 @@ void Scene08::s08_Table_Interaction(const engine::Tap& tap) {
     root_.set_item_state("smallkey", "access");
     root_.registry().detach("s08_Table_Interaction", *tap.current);
     root_.arm_pickup(*tap.current);
-    root_.save_game();
 }
 
 }  // namespace game

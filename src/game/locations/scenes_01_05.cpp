@@ -46,8 +46,6 @@ void Scenes01To05::s04_Tile_Interaction(const engine::Tap& tap) {
     auto& tile = root_.screen().clip("s04_Tile");
     tile.set_visible(true);  // uncovered: it was hidden until now
     tile.goto_frame(1);
-    // Progress of its own: a player who quits now finds the tile still uncovered.
-    root_.save_game();
 }
 
 }  // namespace game
