@@ -22,6 +22,7 @@
 #include "game/interaction/panels.hpp"
 #include "game/shell/consistency.hpp"
 #include "game/shell/game_root.hpp"
+#include "game/shell/game_state.hpp"
 #include "game/shell/saved_game.hpp"
 #include "game/shell/screens.hpp"
 #include "support/files.hpp"
@@ -96,6 +97,38 @@ int score(const Progress& p) {
     for (const auto& [id, st] : p.puzzles)
         n += st == "solved" ? 3 : st == "no_access" || st == "access" ? 0 : 1;
     return n;
+}
+
+int rank(std::string_view st, const auto& words) {
+    return static_cast<int>(std::find(words.begin(), words.end(), st) - words.begin());
+}
+
+// Every item and puzzle of `now` is where it was in `was` or further back: progress lost, none
+// made up.
+bool behind(const Progress& now, const Progress& was) {
+    for (const auto& [id, st] : now.items)
+        if (rank(st, game::kItemStates) > rank(was.items.at(id), game::kItemStates)) return false;
+    for (const auto& [id, st] : now.puzzles)
+        if (rank(st, game::kPuzzleStates) > rank(was.puzzles.at(id), game::kPuzzleStates))
+            return false;
+    return now.items.size() == was.items.size() && now.puzzles.size() == was.puzzles.size();
+}
+
+// What differs between two states, item by item.
+std::string differences(const Progress& was, const Progress& now) {
+    std::string out;
+    auto note = [&](const std::map<std::string, std::string>& a,
+                    const std::map<std::string, std::string>& b) {
+        for (const auto& [id, st] : a) {
+            const auto it = b.find(id);
+            const std::string other = it == b.end() ? "missing" : it->second;
+            if (other != st) out += " " + id + " " + st + " -> " + other + ";";
+        }
+    };
+    note(was.items, now.items);
+    note(was.puzzles, now.puzzles);
+    if (was.screen != now.screen) out += " on " + now.screen + ";";
+    return out;
 }
 
 bool has_op(const engine::DisplayObject& o, std::string_view op) {
@@ -201,7 +234,11 @@ class Player {
         const auto* p = root().registry().hints().puzzle(id);
         if (!p || !p->solve) return false;
         const game::Acts acts = p->solve();
-        if (acts.empty()) return false;
+        // A puzzle not begun yet (its block not set in) can say no taps: nothing to play now.
+        if (acts.empty()) {
+            not_now_ = true;
+            return false;
+        }
         for (const game::Act& a : acts) {
             bool ok = true;
             switch (a.kind) {
@@ -310,6 +347,7 @@ struct Expansion {
     std::vector<Met> met;
     std::vector<std::string> faults;
     std::size_t actions = 0, restores = 0, saves = 0, elsewhere = 0;
+    std::map<std::string, std::size_t> lost;  // what its save, continued, had not kept
 };
 
 struct Job {
@@ -388,6 +426,7 @@ Expansion expansion_of(const json& j) {
     e.restores = n.at(1).get<std::size_t>();
     e.saves = n.at(2).get<std::size_t>();
     e.elsewhere = n.at(3).get<std::size_t>();
+    e.lost = j.at("lost").get<std::map<std::string, std::size_t>>();
     return e;
 }
 
@@ -428,9 +467,13 @@ class Expander {
             out_.faults.push_back("the save on " + describe(job.p) + " does not continue");
         } else {
             const Progress now = read_progress(player_.root());
-            if (!now.same_story(job.p))
-                out_.faults.push_back("the save on " + describe(job.p) + " continues to " +
-                                      describe(now));
+            if (!now.same_story(job.p) && behind(now, job.p))
+                // The game saves at its fixed moments: what was done since is done again from
+                // the continued game (the quit's link below takes it there).
+                ++out_.lost[differences(job.p, now)];
+            else if (!now.same_story(job.p))
+                out_.faults.push_back("the save on " + describe(job.p) +
+                                      " continues to other progress:" + differences(job.p, now));
             else if (now.screen != job.p.screen)
                 ++out_.elsewhere;
             out_.met.push_back(meet({Action::QuitContinue, "", ""}, {job.save, {}}));
@@ -725,6 +768,10 @@ class Search {
         rep_.restores += e.restores;
         rep_.saves += e.saves;
         rep_.continued_elsewhere += e.elsewhere;
+        for (const auto& [what, n] : e.lost) {
+            rep_.continued_behind += n;
+            rep_.lost_on_quit[what] += n;
+        }
         if (e.own_save) states_[i].route = {states_[i].save, {}};
         for (auto& m : e.met) {
             const std::size_t to = add(std::move(m));

@@ -58,10 +58,16 @@ struct SearchReport {
     // among states whose whole future was explored).
     std::vector<std::string> dead_ends;
     // Anything else that is wrong: a state or save the check refuses, a save that continues to
-    // other progress, an action that could not be taken, a state that could not be restored.
+    // progress the state never had, an action that could not be taken, a state that could not be
+    // restored.
     std::vector<std::string> faults;
     // States whose save continued on another screen (a close-up continues where it was opened).
     std::size_t continued_elsewhere = 0;
+    // States whose save continued behind them: progress made since the last save (a tile
+    // uncovered, a drawer opened) is not saved until the next fixed moment, and is lost by a
+    // quit, to be done again. By what was lost.
+    std::size_t continued_behind = 0;
+    std::map<std::string, std::size_t> lost_on_quit;
     double seconds = 0;
     std::map<std::string, std::size_t> by_screen;  // states per screen shown
 };

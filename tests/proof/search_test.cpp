@@ -74,6 +74,8 @@ TEST(ProgressSearch, EveryStateCanStillReachTheCredits) {
         r.continued_elsewhere, r.dead_ends.size(), r.seconds,
         static_cast<double>(r.expanded) / r.seconds);
     for (const auto& [screen, n] : r.by_screen) std::printf("  %-16s %zu\n", screen.c_str(), n);
+    std::printf("%zu saves continued behind their state; lost by a quit:\n", r.continued_behind);
+    for (const auto& [what, n] : r.lost_on_quit) std::printf("  %5zu x%s\n", n, what.c_str());
 
     for (const auto& f : r.faults) ADD_FAILURE() << f;
     for (const auto& d : r.dead_ends) ADD_FAILURE() << "dead end: " << d;
