@@ -410,7 +410,8 @@ json to_json(const Expansion& e) {
             {"own_save", e.own_save},
             {"met", met},
             {"faults", e.faults},
-            {"n", {e.actions, e.restores, e.saves, e.elsewhere}}};
+            {"n", {e.actions, e.restores, e.saves, e.elsewhere}},
+            {"lost", e.lost}};
 }
 Expansion expansion_of(const json& j) {
     Expansion e;
