@@ -1,7 +1,10 @@
 // The fair peer for the window measurements: a bare SDL2 program that shows one static
 // picture at 960x540 with the software renderer and then, at 15 frames per second, presents
 // only when something asks for it (never, on a static screen), sleeping on the event queue.
+// With `--music FILE.ogg` it also opens the audio device as the game does and loops the file,
+// so that it compares with the game's screens after the main menu, which all have music.
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -39,7 +42,12 @@ void draw(SDL_Renderer* r) {
 
 }  // namespace
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+    const char* music_file = argc == 3 && std::strcmp(argv[1], "--music") == 0 ? argv[2] : nullptr;
+    if (argc != 1 && !music_file) {
+        std::fprintf(stderr, "usage: bare_sdl [--music FILE.ogg]\n");
+        return 2;
+    }
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "bare_sdl: %s\n", SDL_GetError());
@@ -55,6 +63,22 @@ int main(int, char**) {
     draw(r);
     SDL_RenderPresent(r);
     trace_first_frame();
+    // The device as the game opens it (sdl_common/sdl_audio.cpp), the music looped for ever.
+    Mix_Music* music = nullptr;
+    if (music_file) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+            Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+            std::fprintf(stderr, "bare_sdl: no audio: %s\n", SDL_GetError());
+            return 1;
+        }
+        Mix_Init(MIX_INIT_OGG);
+        Mix_AllocateChannels(16);
+        music = Mix_LoadMUS(music_file);
+        if (!music || Mix_PlayMusic(music, -1) != 0) {
+            std::fprintf(stderr, "bare_sdl: cannot play %s: %s\n", music_file, Mix_GetError());
+            return 1;
+        }
+    }
 
     const Uint32 frame_ms = 1000 / 15;
     Uint32 next = SDL_GetTicks() + frame_ms;
@@ -79,6 +103,11 @@ int main(int, char**) {
                 dirty = false;
             }
         }
+    }
+    if (music) {
+        Mix_HaltMusic();
+        Mix_FreeMusic(music);
+        Mix_CloseAudio();
     }
     SDL_DestroyRenderer(r);
     SDL_DestroyWindow(w);

@@ -4,8 +4,11 @@
 # already in the store folder. The saved game is written by the game itself: a headless play
 # script of `given` lines run on that folder (docs/PLAY_SCRIPTS.md), so the store format is
 # never written here. Every screen in a 960x540 window and full screen at 1920x1080 under
-# Xvfb, beside the bare SDL2 program (bench/bare_sdl.cpp); then the headless whole-game
-# script's CPU time and peak.
+# Xvfb, beside the bare SDL2 program (bench/bare_sdl.cpp) with its music playing as the game's
+# does; then the headless whole-game script's CPU time and peak at both sizes (`--scale`), and
+# the same runner's peak on the largest single screen, so that growth with the journey shows.
+# A screen's entry time is the game's own "tap to picture" line after the continue click: from
+# the click to the first picture of the screen on the display.
 #
 #   bench/measure_screens.sh [RUNS]
 #
@@ -58,7 +61,12 @@ given item smallkey used
 given puzzle p12 p14 solved
 given puzzle p13 access
 given screen puzzle13'
-screens=(title menu scene01 scene06 puzzle13)
+# The final chamber holds the most art of any screen.
+given[scene12]='given item acid used
+given puzzle p14 access
+given screen scene12'
+# "intro": a new game from the main menu, its opening pages over scene01.
+screens=(title menu intro scene01 scene06 puzzle13 scene12)
 
 # store NAME: a store folder holding the saved game of screen NAME (none for title and menu).
 store() {
@@ -100,8 +108,13 @@ run() {
   fi
   if [ -n "${given[$name]:-}" ]; then
     click "$pid" "$scale" 480 342   # continue the saved game
+  elif [ "$name" = intro ]; then
+    click "$pid" "$scale" 480 264   # a new game
   fi
   sleep "$settle"
+  if [ -n "${given[$name]:-}" ] || [ "$name" = intro ]; then
+    awk '/^tap to picture / {t = $4} END {if (t != "") print t}' "$err" >>"$work/entry-$mode-$name"
+  fi
   if [ -n "${SHOTS:-}" ]; then
     mkdir -p "$SHOTS"
     xwd -root -silent | convert xwd:- "$SHOTS/$mode-$name.png" 2>/dev/null || true
@@ -112,7 +125,8 @@ run() {
 
 run_bare() {
   local err=$work/bare.err pid
-  STARDOOR_TRACE_FIRST_FRAME=1 STARDOOR_LAUNCH_NS=$(date +%s%N) "$build/bench/bare_sdl" 2>"$err" >/dev/null &
+  STARDOOR_TRACE_FIRST_FRAME=1 STARDOOR_LAUNCH_NS=$(date +%s%N) \
+    "$build/bench/bare_sdl" --music "$build/assets/sounds/LOOP.ogg" 2>"$err" >/dev/null &
   pid=$!
   for _ in $(seq 600); do grep -qs '^first ' "$err" && break; sleep 0.05; done
   sleep "$settle"
@@ -120,14 +134,34 @@ run_bare() {
   kill -TERM "$pid"; wait "$pid" 2>/dev/null || true
 }
 
-# The headless whole-game script: user + system CPU seconds and the peak, from time -v.
-run_journey() {
-  local dir=$work/store-journey
+# headless SCALE SCRIPT OUT: a headless run of SCRIPT at SCALE; appends its user + system CPU
+# seconds and its peak in kB (from time -v) to OUT.
+headless() {
+  local dir=$work/store-headless
   rm -rf "$dir"; mkdir -p "$dir"
-  /usr/bin/time -v "$build/stardoor" --headless --script tests/play/journey_whole_game.play \
-    --store-dir "$dir" >/dev/null 2>"$work/journey.err"
+  if ! /usr/bin/time -v "$build/stardoor" --headless --scale "$1" --script "$2" \
+    --store-dir "$dir" >"$work/headless.out" 2>"$work/headless.err"; then
+    echo "headless --scale $1 $2 failed, run left out:" >&2; cat "$work/headless.out" >&2
+    return 0
+  fi
   awk -F': ' '/User time/ {u = $2} /System time/ {s = $2} /Maximum resident/ {m = $2}
-              END {printf "%.2f %d\n", u + s, m}' "$work/journey.err" >>"$work/journey"
+              END {printf "%.2f %d\n", u + s, m}' "$work/headless.err" >>"$3"
+}
+
+# The whole game, and beside it the largest screen alone, reached the same way (the main menu,
+# then continue), in the same runner.
+cat >"$work/alone-scene12.play" <<EOF
+${given[scene12]}
+tap title_screen
+tap load_game_btn
+expect scene scene12
+wait 3
+EOF
+run_journey() {
+  for scale in 1 2; do
+    headless "$scale" tests/play/journey_whole_game.play "$work/journey-$scale"
+    headless "$scale" "$work/alone-scene12.play" "$work/single-$scale"
+  done
 }
 
 for _ in $(seq "$runs"); do
@@ -147,10 +181,20 @@ for name in "${screens[@]}"; do
   w=$(mb <"$work/window-$name"); f=$(mb <"$work/full-$name")
   printf '%-12s %14s %10s %18s\n' "$name" "$w" "$(awk -v a="$w" -v b="$bare" 'BEGIN {printf "%.2f", a / b}')" "$f"
 done
-printf 'headless whole game: %s s CPU, peak %s MB\n' \
-  "$(awk '{print $1}' "$work/journey" | median)" "$(awk '{print $2}' "$work/journey" | mb)"
+echo "entry (tap to picture after continue), s: median of $runs runs"
+for name in "${screens[@]}"; do
+  [ -s "$work/entry-window-$name" ] || continue
+  printf '%-12s %14s %10s %18s\n' "$name" "$(median <"$work/entry-window-$name")" "" \
+    "$(median <"$work/entry-full-$name")"
+done
+for scale in 1 2; do
+  printf 'headless --scale %s: whole game %s s CPU, peak %s MB; scene12 alone peak %s MB\n' "$scale" \
+    "$(awk '{print $1}' "$work/journey-$scale" | median)" \
+    "$(awk '{print $2}' "$work/journey-$scale" | mb)" "$(awk '{print $2}' "$work/single-$scale" | mb)"
+done
 echo "runs (kB):"
-for f in bare journey; do echo "  $f: $(tr '\n' ' ' <"$work/$f")"; done
+echo "  bare: $(tr '\n' ' ' <"$work/bare")"
+for f in journey-1 single-1 journey-2 single-2; do echo "  $f: $(tr '\n' ' ' <"$work/$f")"; done
 for mode in window full; do
   for name in "${screens[@]}"; do echo "  $mode $name: $(tr '\n' ' ' <"$work/$mode-$name")"; done
 done

@@ -22,7 +22,7 @@ std::variant<Options, UsageError> parse_command_line(const std::vector<std::stri
         const bool has_value = i + 1 < args.size();
         auto value = [&] { return args[++i]; };
         const bool takes_value = a == "--script" || a == "--store-dir" || a == "--data-dir" ||
-                                 a == "--cpu" || a == "--store-host" || a == "--developer-id";
+                                 a == "--cpu" || a == "--scale" || a == "--store-host" || a == "--developer-id";
         // "--store-host --headless" is a forgotten value, not a host named "--headless".
         if (takes_value && (!has_value || is_option(args[i + 1])))
             return UsageError{a + " needs a value"};
@@ -47,6 +47,11 @@ std::variant<Options, UsageError> parse_command_line(const std::vector<std::stri
             data_given = true;
         } else if (a == "--cpu")
             o.cpu = value();
+        else if (a == "--scale") {
+            const std::string v = value();
+            if (v != "1" && v != "2") return UsageError{"--scale takes 1 or 2"};
+            o.scale = v[0] - '0';
+        }
         else if (a == "--store-host")
             o.settings.store_host = value();
         else if (a == "--developer-id")
@@ -83,6 +88,7 @@ const char* usage_text() {
     return "usage: stardoor [--fullscreen | --window] [--gpu] [--store-dir DIR] [--data-dir DIR]\n"
            "                [--store-host HOST] [--developer-id ID]\n"
            "       stardoor --headless --script FILE [--store-dir DIR] [--cpu ARM|x86_64]\n"
+           "                [--scale 1|2]\n"
            "       stardoor --script-words | --version | --help\n"
            "\n"
            "  --fullscreen      play in full screen this time\n"
@@ -96,6 +102,7 @@ const char* usage_text() {
            "  --headless        no window: a virtual clock, for play scripts\n"
            "  --script FILE     run a play script (with --headless)\n"
            "  --cpu FAMILY      processor family the platform reports (headless)\n"
+           "  --scale 1|2       draw 960x540 or 1920x1080 from the art of that size (headless)\n"
            "  --script-words    print every word a play script can use, with its arguments\n"
            "  --version         print the version\n"
            "  --help            print this text";

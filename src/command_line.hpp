@@ -22,6 +22,7 @@ struct Options {
     std::filesystem::path script;
     // Empty: the defaults (the user's data folder, assets/ beside the program).
     std::filesystem::path store_dir, data_dir;
+    int scale = 1;    // headless: output pixels per stage unit
     std::string cpu;  // the processor family the headless platform reports instead of this one's
     game::GameSettings settings;
 };

@@ -102,6 +102,7 @@ int main(int argc, char** argv) {
         backends::HeadlessOptions opt;
         opt.data_dir = o.data_dir;
         opt.store_dir = o.store_dir;
+        opt.scale = o.scale;
         opt.cpu = o.cpu.empty() ? cpu : o.cpu;
         backends::ScriptRunner runner(factory, opt);
         return runner.run_file(o.script);

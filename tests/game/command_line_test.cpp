@@ -265,6 +265,8 @@ TEST(Options, ALineThatCannotBeRunIsAUsageError) {
         {{"--store-host", "--headless", "--script", "a.play"}, "--store-host needs a value", false},
         {{"--script", "--store-dir", "s"}, "--script needs a value", false},
         {{"--data-dir", "-h"}, "--data-dir needs a value", false},
+        {{"--scale", "3"}, "--scale takes 1 or 2", false},
+        {{"--scale", "2x"}, "--scale takes 1 or 2", false},
     };
     for (const auto& c : cases) {
         std::string line;

@@ -68,7 +68,15 @@ TEST(DamagedData, OneDamagedCookedFileStopsTheGameNamingItWithExitCode1) {
     test_support::TempDir tmp("damaged-data");
     const fs::path data = tmp.path() / "data", store = tmp.path() / "store";
     const fs::path script = tmp.path() / "tiny.play";
-    write_file(script, "# the title comes up\nwait 1\n");
+    const std::string title = "# the title comes up\nwait 1\n";
+    // Art made on first need is read where it is first shown: the in-game menu when it opens,
+    // a water's pages on the first screen that shows it.
+    const auto reach = [](const char* screen, const char* then) {
+        return std::string("given screen ") + screen +
+               "\nwait 1\ntap title_screen\ntap load_game_btn\n" + then;
+    };
+    const std::string menu = reach("scene01", "tap hs_Menu\n");
+    const std::string lake = reach("scene10", "wait 1\n");
     const fs::path assets = STARDOOR_ASSETS;
 
     struct Case {
@@ -78,6 +86,7 @@ TEST(DamagedData, OneDamagedCookedFileStopsTheGameNamingItWithExitCode1) {
         // The files every start needs are checked before anything is read: no regular file
         // there is a usage error naming it.
         bool checked_at_start = false;
+        std::string lines = "";  // the script that reaches the file; empty: the title's
     };
     const auto write = [](std::string bytes) {
         return [bytes](const fs::path& f, const std::string&) { write_file(f, bytes); };
@@ -102,7 +111,8 @@ TEST(DamagedData, OneDamagedCookedFileStopsTheGameNamingItWithExitCode1) {
          edit([](json& m) { m["root"]["name"] = 1; })},
         {"art/screens/title.json", "cut short", cut},
         {"art/screens/title.json", "a FIFO", fifo, true},
-        {"art/symbols/INGAME_POPUP.json", "a FIFO", fifo},
+        {"art/symbols/INGAME_POPUP.json", "a FIFO", fifo, false, menu},
+        {"art/symbols/INGAME_POPUP.0.half.png", "cut short", cut, false, menu},
         {"art/screens/title.0.half.png", "cut short", cut},
         {"art/screens/title.0.half.png", "a 1x1 picture",
          [](const fs::path& f, const std::string&) {
@@ -128,12 +138,13 @@ TEST(DamagedData, OneDamagedCookedFileStopsTheGameNamingItWithExitCode1) {
         {"art/water/lakeWater.json", "a FIFO", fifo},
         {"art/water/lakeWater.json", "a picture off its page",
          edit([](json& m) { (*first_image(m["root"]))["w"] = 5000; })},
-        {"art/water/lakeWater.0.half.png", "cut short", cut},
+        {"art/water/lakeWater.0.half.png", "cut short", cut, false, lake},
         {"fonts/fonts.json", "a FIFO", fifo, true},
         {"fonts/fonts.json", "not JSON", write("{\"families\"")},
     };
 
-    const auto play = [&] {
+    const auto play = [&](const std::string& lines) {
+        write_file(script, lines.empty() ? title : lines);
         fs::remove_all(store);
         fs::create_directory(store);
         return run({"--headless", "--script", script.string(), "--data-dir", data.string(),
@@ -142,15 +153,17 @@ TEST(DamagedData, OneDamagedCookedFileStopsTheGameNamingItWithExitCode1) {
     };
     link_tree(assets, data);
     {
-        const Outcome r = play();
-        ASSERT_TRUE(r.finished && r.status == 0) << r.output;
+        for (const auto& lines : {title, menu, lake}) {
+            const Outcome r = play(lines);
+            ASSERT_TRUE(r.finished && r.status == 0) << lines << r.output;
+        }
     }
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.file) + ", " + c.what);
         const fs::path file = data / c.file;
         fs::remove(file);
         c.damage(file, read_file(assets / c.file));
-        const Outcome r = play();
+        const Outcome r = play(c.lines);
         fs::remove(file);
         fs::create_symlink(assets / c.file, file);
         EXPECT_TRUE(r.finished) << "hung";

@@ -166,6 +166,7 @@ std::vector<Shot> shots() {
 
 struct Worker {
     const fs::path &out, &assets, &stores;
+    int scale = 1;
     engine::SessionFactory factory = game::session_factory({});
 
     bool shoot(backends::ScriptRunner& runner, const std::string& file) {
@@ -177,7 +178,8 @@ struct Worker {
 
     bool run(const Shot& shot, std::size_t index) {
         // A store of its own for every picture: a player's saved game is never touched.
-        backends::ScriptRunner runner(factory, {"x86_64", assets, stores / std::to_string(index)});
+        backends::ScriptRunner runner(factory,
+                                      {"x86_64", assets, stores / std::to_string(index), scale});
         runner.start();
         for (const auto& line : shot.lines) {
             if (auto err = runner.run_line(line)) {
@@ -204,10 +206,14 @@ struct Worker {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: gallery OUT_DIR\n");
+    // --scale 2: the same pictures at 1920x1080, from the full-size art.
+    const bool scale_given = argc == 4 && std::string(argv[2]) == "--scale";
+    if ((argc != 2 && !scale_given) ||
+        (scale_given && std::string(argv[3]) != "1" && std::string(argv[3]) != "2")) {
+        std::fprintf(stderr, "usage: gallery OUT_DIR [--scale 1|2]\n");
         return 2;
     }
+    const int scale = scale_given ? argv[3][0] - '0' : 1;
     const fs::path out = fs::absolute(argv[1]);
     fs::create_directories(out);
     const fs::path assets = fs::canonical(fs::path(argv[0])).parent_path() / "assets";
@@ -230,7 +236,7 @@ int main(int argc, char** argv) {
             break;
         }
         if (pid == 0) {
-            Worker worker{out, assets, stores};
+            Worker worker{out, assets, stores, scale};
             bool ok = true;
             for (std::size_t i = w; i < all.size(); i += workers) ok = worker.run(all[i], i) && ok;
             std::fflush(stderr);

@@ -10,8 +10,9 @@ int image_users = 0;  // IMG_Quit stops it for everyone
 }
 
 HeadlessPlatform::HeadlessPlatform(HeadlessOptions opt) : opt_(std::move(opt)) {
+    opt_.scale = opt_.scale == 2 ? 2 : 1;
     if (image_users++ == 0) IMG_Init(IMG_INIT_PNG);
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 960, 540, 32, SDL_PIXELFORMAT_ARGB8888);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 960 * opt_.scale, 540 * opt_.scale, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
 }
 

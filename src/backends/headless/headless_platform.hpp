@@ -34,6 +34,9 @@ class RecordingAudio : public engine::Audio {
 struct HeadlessOptions {
     std::string cpu = "x86_64";
     std::filesystem::path data_dir, store_dir;
+    // Output pixels per stage unit: 1 draws 960x540 from the half-size art, 2 draws 1920x1080
+    // from the full-size art, as a full-screen window does.
+    int scale = 1;
 };
 
 class HeadlessPlatform : public engine::Platform {
@@ -54,7 +57,7 @@ class HeadlessPlatform : public engine::Platform {
     const std::filesystem::path& data_dir() const override { return opt_.data_dir; }
     const std::filesystem::path& store_dir() const override { return opt_.store_dir; }
     SDL_Renderer* renderer() override { return renderer_; }
-    double texture_scale() const override { return 1.0; }
+    double texture_scale() const override { return opt_.scale; }
 
     void send(engine::AppEvent e) {
         if (app_event_) app_event_(e);
@@ -65,6 +68,7 @@ class HeadlessPlatform : public engine::Platform {
         random_index_ = 0;
     }
     SDL_Surface* surface() { return surface_; }
+    int scale() const { return opt_.scale; }
 
     RecordingAudio audio_;
     std::vector<std::string> urls;

@@ -184,7 +184,7 @@ std::optional<std::string> ScriptRunner::tap_now(const engine::DisplayObject& ob
 }
 
 void ScriptRunner::render() {
-    renderer_->render(session_->app().stage(), 960, 540);
+    renderer_->render(session_->app().stage(), 960 * platform_->scale(), 540 * platform_->scale());
 }
 
 bool ScriptRunner::screenshot(const std::string& name) {

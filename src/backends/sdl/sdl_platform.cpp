@@ -11,6 +11,10 @@
 #include <cstring>
 #include <ctime>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/display/renderer.hpp"
 
 namespace backends {
@@ -30,6 +34,34 @@ void trace_once(bool& done, const char* what) {
     const long double now = ts.tv_sec * 1e9L + ts.tv_nsec;
     std::fprintf(stderr, "%s %.4f\n", what,
                  static_cast<double>((now - std::strtold(launch, nullptr)) / 1e9L));
+}
+
+// Measurement hook for bench/measure_screens.sh: with STARDOOR_TRACE_FIRST_FRAME=1 prints
+// "tap to picture S" after the first present that follows a click, S seconds after the click
+// came in: a screen entry as the player waits for it, its first picture included.
+void trace_tap_answered(Uint64& pressed, Uint64 freq) {
+    static const bool on = [] {
+        const char* v = std::getenv("STARDOOR_TRACE_FIRST_FRAME");
+        return v && std::strcmp(v, "1") == 0;
+    }();
+    if (!pressed) return;
+    if (on)
+        std::fprintf(stderr, "tap to picture %.4f\n",
+                     static_cast<double>(SDL_GetPerformanceCounter() - pressed) / freq);
+    pressed = 0;
+}
+
+// A page or a texture is megabytes. Left to itself the C library raises its mmap threshold
+// past that size after the first such block is freed and from then on serves them from the
+// heap, where a freed page stays resident behind whatever was allocated after it: memory then
+// grows with the screens seen, not with the one shown. A fixed threshold keeps every large
+// block mapped on its own and handed back when it is freed. (Only the window: the headless
+// runner's own aim at a tap allocates megabytes per tap, and mapping each costs it more CPU
+// than a script run can spare.)
+void keep_large_blocks_returnable() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
 }
 
 // Whether a window there would show on some display now.
@@ -53,6 +85,7 @@ bool is_switch_key(const SDL_KeyboardEvent& k) {
 }  // namespace
 
 SdlPlatform::SdlPlatform(SdlOptions opt) : opt_(std::move(opt)) {
+    keep_large_blocks_returnable();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (!opt_.gpu) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -205,12 +238,14 @@ int SdlPlatform::run(const engine::SessionFactory& factory) {
     const Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     double next = 0;  // seconds after `last` when the next frame is due
-    bool traced_first = false, traced_ready = false;  // measurement hook
+    bool traced_first = false, traced_ready = false;  // measurement hooks
+    Uint64 pressed = 0;
     auto present = [&] {
         follow_output();
         renderer.render(session->app().stage(), viewport_);
         SDL_RenderPresent(renderer_);
         trace_once(traced_first, "first frame");
+        trace_tap_answered(pressed, freq);
         viewport_.presented(engine::display_revision());
     };
     // The title is on the stage as soon as the game exists: show it before start-up goes on.
@@ -231,8 +266,10 @@ int SdlPlatform::run(const engine::SessionFactory& factory) {
                     quit_ = true;
                     break;
                 case SDL_MOUSEBUTTONDOWN:
-                    if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                    if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+                        if (!pressed) pressed = SDL_GetPerformanceCounter();
                         handle_tap(*session, e.button.x, e.button.y);
+                    }
                     break;
                 case SDL_FINGERDOWN: {
                     int ww = 0, wh = 0;

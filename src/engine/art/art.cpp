@@ -6,7 +6,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -20,7 +22,7 @@ DecodedArt::~DecodedArt() {
 }
 
 std::shared_ptr<DecodedArt> decode_art(const fs::path& manifest, double texture_scale,
-                                       const FileSource& files) {
+                                       const FileSource& files, bool pixels) {
     auto d = std::make_shared<DecodedArt>();
     d->source = manifest.string();
     // Everything that can be wrong with the files is caught here, on whichever thread decodes,
@@ -34,22 +36,47 @@ std::shared_ptr<DecodedArt> decode_art(const fs::path& manifest, double texture_
             return d;
         }
         const json m = parse_manifest(bytes);
-        // A display at half the cooked density reads the half-size pages the cooker made.
-        const bool half = texture_scale < kCookedScale && m.contains("atlases_half");
-        const double scale_read = half ? kCookedScale / 2 : kCookedScale;
-        const int shrink = texture_scale < scale_read
-                               ? static_cast<int>(std::lround(scale_read / texture_scale))
-                               : 1;
+        // The smallest pages the cooker made at or above the density wanted: half size, the
+        // middle size where the manifest has it (the browser's do), else the full size.
+        struct Size {
+            const char* list;
+            double scale;
+        };
+        static constexpr Size kSizes[] = {{"atlases_half", kCookedScale / 2},
+                                          {"atlases_mid", kCookedScale * 3 / 4},
+                                          {"atlases", kCookedScale}};
+        const Size* size = &kSizes[2];
+        for (const Size& s : kSizes)
+            if (texture_scale <= s.scale && m.contains(s.list)) {
+                size = &s;
+                break;
+            }
+        // Shrunk by whole steps only where that stays at or above the density.
+        const double scale_read = size->scale;
+        const int shrink =
+            texture_scale > 0 && texture_scale < scale_read
+                ? std::max(1, static_cast<int>(std::floor(scale_read / texture_scale + 1e-9)))
+                : 1;
         std::vector<PageSize> sizes;
-        for (const auto& page : manifest_pages(m, half)) {
+        d->shrink = shrink;
+        for (const auto& page : manifest_pages(m, size->list)) {
             const fs::path p = manifest.parent_path() / page;
             files.make_local(p);
+            d->page_files.push_back(p);
+            if (!pixels) {
+                int w = 0, h = 0;
+                if (!read_page_size(p, shrink, w, h, d->error)) return d;
+                sizes.push_back({page, w, h});
+                d->page_sizes.push_back({w, h});
+                continue;
+            }
             SDL_Surface* rgba = read_page(p, shrink, d->error);
             if (!rgba) return d;
             d->pages.push_back(rgba);
             sizes.push_back({page, rgba->w, rgba->h});
+            d->page_sizes.push_back({rgba->w, rgba->h});
         }
-        d->page_scale = std::min(texture_scale, kCookedScale);
+        d->page_scale = scale_read / shrink;
         d->root = read_manifest_tree(m, sizes, d->page_scale);
     } catch (const std::exception& e) {
         d->error = manifest.string() + ": " + e.what();
@@ -74,25 +101,33 @@ ArtLibrary::ArtLibrary(fs::path dir, SDL_Renderer* renderer, std::function<doubl
 
 namespace {
 
-// A 1-unit alpha map of a picture cut from a page of `scale` pixels per unit.
+// A 1-unit alpha map of a picture cut from a page of `scale` pixels per unit: each sample is the
+// mean alpha of its step x step block, cut short at the picture's right and bottom edges.
 void build_mask(Picture& pic, const SDL_Surface* page, double scale, int x, int y, int w, int h) {
     const int step = std::max(1, static_cast<int>(std::lround(scale)));
     pic.mask_w = (w + step - 1) / step;
     pic.mask_h = (h + step - 1) / step;
     pic.alpha.assign(static_cast<std::size_t>(pic.mask_w) * pic.mask_h, 0);
     const auto* px = static_cast<const std::uint8_t*>(page->pixels);
+    // Row by row into one line of sums: the same sums and counts as block by block, read in
+    // the order the page lies in memory.
+    std::vector<int> sums(static_cast<std::size_t>(pic.mask_w));
     for (int my = 0; my < pic.mask_h; ++my) {
+        std::fill(sums.begin(), sums.end(), 0);
+        const int rows = std::min(step, h - my * step);
+        for (int dy = 0; dy < rows; ++dy) {
+            const std::uint8_t* a =
+                px + static_cast<std::size_t>(y + my * step + dy) * page->pitch + x * 4 + 3;
+            for (int mx = 0, sx = 0; mx < pic.mask_w; ++mx) {
+                int s = 0;
+                for (const int end = std::min(sx + step, w); sx < end; ++sx) s += a[sx * 4];
+                sums[static_cast<std::size_t>(mx)] += s;
+            }
+        }
+        std::uint8_t* out = pic.alpha.data() + static_cast<std::size_t>(my) * pic.mask_w;
         for (int mx = 0; mx < pic.mask_w; ++mx) {
-            int sum = 0, n = 0;
-            for (int dy = 0; dy < step; ++dy)
-                for (int dx = 0; dx < step; ++dx) {
-                    const int sx = x + mx * step + dx, sy = y + my * step + dy;
-                    if (sx >= x + w || sy >= y + h) continue;
-                    sum += px[static_cast<std::size_t>(sy) * page->pitch + sx * 4 + 3];
-                    ++n;
-                }
-            pic.alpha[static_cast<std::size_t>(my) * pic.mask_w + mx] =
-                static_cast<std::uint8_t>(n ? sum / n : 0);
+            const int n = rows * std::min(step, w - mx * step);
+            out[mx] = static_cast<std::uint8_t>(sums[static_cast<std::size_t>(mx)] / n);
         }
     }
 }
@@ -165,14 +200,33 @@ std::shared_ptr<ArtAsset> ArtLibrary::finish(DecodedArt& d, bool hit_masks) {
         art_error(d.error.empty() ? d.source + ": unreadable" : d.error);
     auto asset = std::make_shared<ArtAsset>();
     asset->source = d.source;
+    asset->page_files = d.page_files;
+    asset->page_sizes = d.page_sizes;
+    asset->shrink = d.shrink;
+    asset->page_scale = d.page_scale;
     Builder b;
     asset->root = b.node(*d.root);
+    if (d.pages.empty()) {
+        // Decoded without pixels: textures (and masks) made on first need.
+        for (std::size_t i = 0; i < d.page_files.size(); ++i) {
+            auto texture = std::make_shared<Texture>(nullptr);
+            for (const auto& c : b.cuts)
+                if (static_cast<std::size_t>(c.rect.atlas) == i) c.pic->page = texture;
+            asset->textures.push_back(std::move(texture));
+        }
+        if (hit_masks)
+            for (const auto& c : b.cuts)
+                asset->pending_masks.push_back(
+                    {c.pic, c.rect.atlas, c.rect.x, c.rect.y, c.rect.w, c.rect.h});
+        return asset;
+    }
     // A page's pixels and its texture's copy of them never both stay: the peak is one page.
     for (std::size_t i = 0; i < d.pages.size(); ++i) {
         SDL_Surface* page = d.pages[i];
         SDL_Texture* tex = renderer_ ? SDL_CreateTextureFromSurface(renderer_, page) : nullptr;
         if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         auto texture = std::make_shared<Texture>(tex);
+        asset->textures.push_back(texture);
         for (const auto& c : b.cuts) {
             if (static_cast<std::size_t>(c.rect.atlas) != i) continue;
             c.pic->page = texture;
@@ -185,6 +239,118 @@ std::shared_ptr<ArtAsset> ArtLibrary::finish(DecodedArt& d, bool hit_masks) {
     return asset;
 }
 
+bool ArtLibrary::textures_take_pixels() {
+    if (direct_ < 0) {
+        // SDL's software renderer keeps a texture as a surface of its format: a page decoded
+        // into it needs no copy of its own, and draws as a texture made from that copy would.
+        SDL_RendererInfo info{};
+        direct_ = 0;
+        if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+            (info.flags & SDL_RENDERER_SOFTWARE))
+            for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+                if (info.texture_formats[i] == SDL_PIXELFORMAT_ABGR8888) direct_ = 1;
+    }
+    return direct_ == 1;
+}
+
+void ArtLibrary::make_textures(ArtAsset& asset) {
+    std::vector<std::size_t> todo;
+    for (std::size_t i = 0; i < asset.textures.size() && i < asset.page_files.size(); ++i)
+        if (!asset.textures[i]->get()) todo.push_back(i);
+    if (todo.empty() || (!renderer_ && asset.pending_masks.empty())) return;
+    const bool direct = textures_take_pixels();
+    struct Page {
+        SDL_Texture* tex = nullptr;
+        SDL_Surface* pixels = nullptr;
+        std::string error;
+    };
+    std::vector<Page> pages(todo.size());
+    if (direct) {
+        for (std::size_t k = 0; k < todo.size(); ++k) {
+            const auto [w, h] = asset.page_sizes.at(todo[k]);
+            pages[k].tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888,
+                                             SDL_TEXTUREACCESS_STREAMING, w, h);
+            if (!pages[k].tex) art_error("out of texture memory for " + asset.source);
+        }
+    }
+    // Each page is read on a thread of its own (the first on this one): an entry takes as
+    // long as its largest page, not as all of them together.
+    auto read = [&](std::size_t k) {
+        const std::size_t i = todo[k];
+        Page& pg = pages[k];
+        PageTarget into;
+        if (pg.tex)
+            into = [&pg, want = asset.page_sizes[i]](int w, int h) -> SDL_Surface* {
+                void* px = nullptr;
+                int pitch = 0;
+                if (w != want[0] || h != want[1] || SDL_LockTexture(pg.tex, nullptr, &px, &pitch) != 0)
+                    return nullptr;
+                return SDL_CreateRGBSurfaceWithFormatFrom(px, w, h, 32, pitch,
+                                                          SDL_PIXELFORMAT_ABGR8888);
+            };
+        try {
+            pg.pixels = read_page(asset.page_files[i], asset.shrink, pg.error, into);
+        } catch (const std::exception& e) {
+            pg.error = asset.page_files[i].string() + ": " + e.what();
+        }
+    };
+#if defined(__EMSCRIPTEN__)
+    for (std::size_t k = 0; k < todo.size(); ++k) read(k);
+#else
+    std::vector<std::thread> helpers;
+    for (std::size_t k = 1; k < todo.size(); ++k) helpers.emplace_back(read, k);
+    read(0);
+    for (auto& t : helpers) t.join();
+#endif
+    for (auto& pg : pages)
+        if (!pg.pixels) art_error(pg.error.empty() ? asset.source + ": unreadable" : pg.error);
+    // The masks too, shared out over a few threads: each picture is its own.
+    std::vector<const SDL_Surface*> by_atlas(asset.textures.size(), nullptr);
+    for (std::size_t k = 0; k < todo.size(); ++k) by_atlas[todo[k]] = pages[k].pixels;
+    auto masks = [&](std::size_t first, std::size_t every) {
+        for (std::size_t m = first; m < asset.pending_masks.size(); m += every) {
+            const auto& c = asset.pending_masks[m];
+            const auto atlas = static_cast<std::size_t>(c.atlas);
+            if (atlas < by_atlas.size() && by_atlas[atlas])
+                build_mask(*c.pic, by_atlas[atlas], asset.page_scale, c.x, c.y, c.w, c.h);
+        }
+    };
+#if defined(__EMSCRIPTEN__)
+    masks(0, 1);
+#else
+    const std::size_t mask_threads = asset.pending_masks.size() > 8 ? 4 : 1;
+    helpers.clear();
+    for (std::size_t t = 1; t < mask_threads; ++t) helpers.emplace_back(masks, t, mask_threads);
+    masks(0, mask_threads);
+    for (auto& t : helpers) t.join();
+#endif
+    for (std::size_t k = 0; k < todo.size(); ++k) {
+        const std::size_t i = todo[k];
+        Page& pg = pages[k];
+        SDL_Texture* tex = pg.tex;
+        if (tex) {
+            SDL_UnlockTexture(tex);
+        } else if (renderer_) {
+            tex = SDL_CreateTextureFromSurface(renderer_, pg.pixels);
+        }
+        SDL_FreeSurface(pg.pixels);
+        if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        asset.textures[i]->reset(tex);
+    }
+    asset.pending_masks.clear();
+}
+
+void ArtLibrary::drop_textures(ArtAsset& asset) {
+    for (auto& t : asset.textures) t->reset();
+}
+
+void ArtLibrary::let_go(const std::string& rel) {
+    const std::string prefix = rel + "@";
+    for (auto& [key, weak] : cache_)
+        if (key.compare(0, prefix.size(), prefix) == 0)
+            if (auto a = weak.lock()) drop_textures(*a);
+}
+
 ClipPtr ArtLibrary::instantiate(const ArtAsset& asset, const std::string& name) {
     auto clip = std::static_pointer_cast<Clip>(make(*asset.root, asset.source));
     clip->set_name(name);
@@ -195,10 +361,15 @@ std::shared_ptr<ArtAsset> ArtLibrary::load(const std::string& rel) {
     const double scale = texture_scale_();
     const std::string key = rel + "@" + std::to_string(scale);
     if (auto it = cache_.find(key); it != cache_.end())
-        if (auto a = it->second.lock()) return a;
-    auto decoded = decode_art(dir_ / (rel + ".json"), scale, files_);
+        if (auto a = it->second.lock()) {
+            make_textures(*a);  // let go of, and asked for again
+            return a;
+        }
+    // The tree and the pages' sizes first; then each page straight into its texture.
+    auto decoded = decode_art(dir_ / (rel + ".json"), scale, files_, false);
     auto asset = finish(*decoded);
     if (!asset) art_error(decoded->error);
+    make_textures(*asset);
     cache_[key] = asset;
     return asset;
 }

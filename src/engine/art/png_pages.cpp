@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "engine/app/files.hpp"
+#include "engine/art/webp_pages.hpp"
 
 namespace engine {
 
@@ -45,10 +46,38 @@ void read_bytes(png_structp png, png_bytep out, png_size_t n) {
 
 }  // namespace
 
-SDL_Surface* read_page(const std::filesystem::path& path, int shrink_by, std::string& error) {
+bool read_page_size(const std::filesystem::path& path, int shrink_by, int& w, int& h,
+                    std::string& error) {
+    std::string bytes;
+    if (read_data_file(path, limits::kPageBytes, bytes, error) != ReadResult::Ok) return false;
+    if (is_webp(bytes)) return webp_page_size(bytes, path.string(), shrink_by, w, h, error);
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    const auto* head = reinterpret_cast<const unsigned char*>(bytes.data());
+    if (bytes.size() < 33 || std::memcmp(head, kSignature, 8) != 0 ||
+        std::memcmp(head + 12, "IHDR", 4) != 0) {
+        error = path.string() + ": not a PNG";
+        return false;
+    }
+    const std::uint32_t head_w = be32(head + 16), head_h = be32(head + 20);
+    if (head_w == 0 || head_h == 0 || head_w > kMaxPageWidth || head_h > kMaxPageHeight) {
+        error = path.string() + ": a page of " + std::to_string(head_w) + "x" +
+                std::to_string(head_h) + " pixels (at most " + std::to_string(kMaxPageWidth) + "x" +
+                std::to_string(kMaxPageHeight) + ")";
+        return false;
+    }
+    const int shrink = shrink_by < 1 ? 1 : shrink_by;
+    w = (static_cast<int>(head_w) + shrink - 1) / shrink;
+    h = (static_cast<int>(head_h) + shrink - 1) / shrink;
+    return true;
+}
+
+SDL_Surface* read_page(const std::filesystem::path& path, int shrink_by, std::string& error,
+                       const PageTarget& into) {
     std::string bytes;
     if (read_data_file(path, limits::kPageBytes, bytes, error) != ReadResult::Ok) return nullptr;
     const std::string name = path.string();
+    // The browser's pages are WebP; the reader goes by what the file is, not by its name.
+    if (is_webp(bytes)) return read_webp_page(bytes, name, shrink_by, error, into);
     // The size comes from the header, before libpng allocates or decodes anything.
     static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     const auto* head = reinterpret_cast<const unsigned char*>(bytes.data());
@@ -99,7 +128,8 @@ SDL_Surface* read_page(const std::filesystem::path& path, int shrink_by, std::st
     const int w = static_cast<int>(png_get_image_width(png, info));
     const int h = static_cast<int>(png_get_image_height(png, info));
     const int ow = (w + shrink - 1) / shrink, oh = (h + shrink - 1) / shrink;
-    out = SDL_CreateRGBSurfaceWithFormat(0, ow, oh, 32, SDL_PIXELFORMAT_ABGR8888);
+    out = into ? into(ow, oh)
+               : SDL_CreateRGBSurfaceWithFormat(0, ow, oh, 32, SDL_PIXELFORMAT_ABGR8888);
     const std::size_t stride = static_cast<std::size_t>(w) * 4;
     if (png_get_rowbytes(png, info) != stride) png_error(png, "not 8-bit RGBA after expanding");
     rows = static_cast<png_byte*>(std::malloc(stride * static_cast<std::size_t>(shrink)));

@@ -11,6 +11,11 @@ Texture::~Texture() {
     if (tex_) SDL_DestroyTexture(tex_);
 }
 
+void Texture::reset(SDL_Texture* t) {
+    if (tex_ && tex_ != t) SDL_DestroyTexture(tex_);
+    tex_ = t;
+}
+
 namespace {
 
 // One box-blur pass of width `size` along rows (dx=1) or columns, in place.

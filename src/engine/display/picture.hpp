@@ -17,6 +17,9 @@ class Texture {
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     SDL_Texture* get() const { return tex_; }
+    // Art whose textures come and go with its use keeps this object and swaps what it holds;
+    // a picture with none draws nothing.
+    void reset(SDL_Texture* t = nullptr);
 
   private:
     SDL_Texture* tex_;

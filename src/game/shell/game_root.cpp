@@ -133,11 +133,15 @@ void GameRoot::show_screen(const std::string& label) {
     const ScreenRow* row = find_screen(label);
     if (!row || row->kind == ScreenKind::Title)
         engine::art_error("no screen can be shown under the label '" + label + "'");
-    auto next = art_.screen(label);
     registry_.run_leave(shown_label_);
     auto& root = app_.stage().root();
+    // The old screen's textures go before the new ones are made, so an entry never holds both.
+    // Art that cannot be read ends the game (art_error) whichever comes first.
     if (screen_) root.remove_child(screen_.get());
-    screen_ = next;
+    screen_.reset();
+    art_.let_go("screens/" + shown_label_);
+    flow_->water_leave(*row);
+    screen_ = art_.screen(label);
     root.add_child_at(screen_, 0);
     shown_label_ = label;
     ++visit_serial_;

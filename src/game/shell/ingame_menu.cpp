@@ -10,8 +10,16 @@ constexpr int kForever = 2147483647;  // the music's repeat count, the largest 3
 }
 
 void IngameMenu::create() {
-    ingame_menu = root_.art().symbol("INGAME_POPUP");
+    // Its textures are the size of a screen's: made when the menu opens, gone when it closes.
+    ingame_menu = root_.art().symbol("INGAME_POPUP");  // let go of in close()
     ingame_menu->set_name("ingame_menu");
+}
+
+void IngameMenu::close() {
+    if (!ingame_menu) return;
+    root_.remove_overlay(ingame_menu.get());
+    ingame_menu.reset();
+    root_.art().let_go("symbols/INGAME_POPUP");
 }
 
 void IngameMenu::create_sounds() {
@@ -20,6 +28,7 @@ void IngameMenu::create_sounds() {
 }
 
 void IngameMenu::show_ingame_popup(const engine::Tap&) {
+    if (!ingame_menu) create();
     root_.add_overlay(ingame_menu);
     show_menu_frame();
 }
@@ -51,16 +60,16 @@ void IngameMenu::menu_action(const engine::Tap& tap) {
         show_instructions_frame();
     } else if (b == "main_menu_btn") {
         root_.show_screen("main_screen");
-        root_.remove_overlay(ingame_menu.get());
+        close();
     } else if (b == "resume_btn") {
-        root_.remove_overlay(ingame_menu.get());
+        close();
     } else if (b == "hint_btn") {
         show_hint();
     }
 }
 
 void IngameMenu::show_hint() {
-    root_.remove_overlay(ingame_menu.get());
+    close();
     root_.panels_part().show_text_panel(hint_tiers_.next(root_).text);
 }
 

@@ -13,8 +13,9 @@ class IngameMenu {
   public:
     explicit IngameMenu(GameRoot& root) : root_(root) {}
 
-    // Start-up: the one overlay, made once and shown again each time.
+    // The overlay is made each time it opens and dropped when it closes.
     void create();
+    void close();
     void create_sounds();
 
     void show_ingame_popup(const engine::Tap& tap);

@@ -27,7 +27,6 @@ void ScreenFlow::start() {
 void ScreenFlow::step1() {
     step_ = 1;
     root_.create_bar();
-    root_.menu().create();
     root_.menu().create_sounds();
     if (root_.platform().cpu_family() == "ARM") {
         root_.platform().on_app_event([this](engine::AppEvent e) {
@@ -138,10 +137,18 @@ engine::ClipPtr ScreenFlow::water(std::string_view stem) const {
     return it == water_.end() ? nullptr : it->second;
 }
 
+void ScreenFlow::water_leave(const ScreenRow& next) {
+    for (auto& [stem, asset] : water_art_)
+        if (stem != next.water.stem) engine::ArtLibrary::drop_textures(*asset);
+}
+
 void ScreenFlow::standard_entry(const ScreenRow& screen) {
     if (auto w = water(screen.water.stem))
-        if (auto* holder = root_.screen().find_opt(std::string(screen.water.holder)))
+        if (auto* holder = root_.screen().find_opt(std::string(screen.water.holder))) {
+            if (auto it = water_art_.find(screen.water.stem); it != water_art_.end())
+                root_.art().make_textures(*it->second);
             holder->as_clip().add_child(w);
+        }
     root_.current_scene = std::string(screen.label);
     root_.save_game();
     if (screen.kind == ScreenKind::Location || screen.kind == ScreenKind::Puzzle)
@@ -171,8 +178,9 @@ void ScreenFlow::preload_water(std::string_view stem) {
     const auto path = root_.art().dir() / "water" / (std::string(stem) + ".json");
     root_.app().loader().submit(
         // Ripples are soft: half-size textures are plenty on any display.
+        // Only the tree and the pages' sizes now: the pixels are read when a screen shows it.
         [path, scale = std::min(1.0, root_.art().texture_scale()), &files = root_.art().files()]()
-            -> std::shared_ptr<void> { return engine::decode_art(path, scale, files); },
+            -> std::shared_ptr<void> { return engine::decode_art(path, scale, files, false); },
         [this, stem = std::string(stem)](std::shared_ptr<void> result) {
             auto decoded = std::static_pointer_cast<engine::DecodedArt>(result);
             auto asset = root_.art().finish(*decoded, false);  // water never takes taps
@@ -187,6 +195,7 @@ void ScreenFlow::preload_water(std::string_view stem) {
             if (clip->total_frames() > 1) clip->play();
             // A holder that shows the placeholder now shows the animation from its next entry.
             water_[stem] = clip;
+            water_art_[stem] = asset;
         });
 }
 

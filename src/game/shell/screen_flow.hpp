@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/app/platform.hpp"
+#include "engine/art/art.hpp"
 #include "engine/display/clip.hpp"
 #include "engine/display/glow.hpp"
 #include "game/shell/screens.hpp"
@@ -43,6 +44,9 @@ class ScreenFlow {
     // What a water of the screen table holds now, by its stem: an empty placeholder until its
     // file has loaded, then the animation. nullptr for a stem no screen names.
     engine::ClipPtr water(std::string_view stem) const;
+    // Called once the old screen is off the stage: the waters that `next` does not show give
+    // up their textures (their clips keep playing where they were when they come back).
+    void water_leave(const ScreenRow& next);
 
     engine::Glow glow_white, glow_black;
 
@@ -55,6 +59,8 @@ class ScreenFlow {
     GameRoot& root_;
     int step_ = 0;
     std::map<std::string, engine::ClipPtr, std::less<>> water_;
+    // The loaded waters' art, whose textures exist only while a screen shows them.
+    std::map<std::string, std::shared_ptr<engine::ArtAsset>, std::less<>> water_art_;
 };
 
 // Percent-encodes everything but unreserved characters, for a query value.

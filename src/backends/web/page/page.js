@@ -77,7 +77,9 @@
   function pagesOf(rel) {
     const p = list.pages[rel];
     if (!p) return [];
-    return density >= 2 || !p.half.length ? p.full : p.half;
+    // As the program picks: the smallest size at or above the density, else the full one.
+    if (density <= 1 && p.half.length) return p.half;
+    return density <= 1.5 && p.mid && p.mid.length ? p.mid : p.full;
   }
 
   // The file gate: the program waits here (asyncify) until the file is in its file system.
@@ -322,8 +324,7 @@
 
   // ---- Input -------------------------------------------------------------------------------
   function resumeAudio() {
-    const ac = Module.SDL2 && Module.SDL2.audioContext;
-    if (ac && ac.state === 'suspended') ac.resume();
+    if (Module.stardoorSound) Module.stardoorSound.gesture();
   }
   function listen() {
     let pressed = false;
