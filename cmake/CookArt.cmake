@@ -6,6 +6,10 @@ file(GLOB STARDOOR_SCREEN_SVGS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/art/
 file(GLOB STARDOOR_WATER_SVGS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/water/*.svg)
 
 set(STARDOOR_COOKED "")
+set(STARDOOR_COOK_FLAGS "")
+if(NOT STARDOOR_WEB_PAGES)
+  set(STARDOOR_COOK_FLAGS --png-only)
+endif()
 function(stardoor_cook svg kind)
   get_filename_component(stem ${svg} NAME_WE)
   set(out ${STARDOOR_ASSETS_OUT}/art/${kind})
@@ -16,7 +20,7 @@ function(stardoor_cook svg kind)
     # Under the sanitizer preset, leaks inside the font and SVG libraries are not ours to fail on.
     COMMAND ${CMAKE_COMMAND} -E env LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp
             $<TARGET_FILE:artcook> --out ${out} --symbols ${CMAKE_SOURCE_DIR}/assets/art/symbols
-            --fonts ${CMAKE_SOURCE_DIR}/assets/fonts ${svg}
+            --fonts ${CMAKE_SOURCE_DIR}/assets/fonts ${STARDOOR_COOK_FLAGS} ${svg}
     # A screen may place any symbol, so a changed symbol re-cooks what could use it.
     DEPENDS ${svg} ${STARDOOR_SYMBOL_SVGS} artcook
     COMMENT "Cooking ${kind}/${stem}"

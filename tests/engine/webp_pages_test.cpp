@@ -43,6 +43,7 @@ bool same_pixels(const SDL_Surface* a, const SDL_Surface* b) {
 // Every page of every cooked manifest, at both sizes and read shrunk as well: the WebP page reads
 // exactly as the PNG page does.
 TEST(CookedWebpPages, ReadAsThePngPages) {
+    if (!STARDOOR_WEB_PAGES) GTEST_SKIP() << "this build cooks no WebP pages";
     int pages = 0;
     for (const auto& e : fs::recursive_directory_iterator(fs::path(STARDOOR_ASSETS) / "art")) {
         if (e.path().extension() != ".json") continue;

@@ -246,7 +246,7 @@ Image middle_page(const Image& page) {
 }  // namespace
 
 void write_cooked(const Cooked& cooked, const std::filesystem::path& out_dir,
-                  const std::string& stem, const std::string& source) {
+                  const std::string& stem, const std::string& source, bool webp) {
     std::filesystem::create_directories(out_dir);
     // Each page at full and half size, as PNG for the game on a disk and as lossless WebP (the
     // same pixels in about half the bytes) for the browser, which downloads them; the browser
@@ -263,10 +263,13 @@ void write_cooked(const Cooked& cooked, const std::filesystem::path& out_dir,
     // Compression is the slowest step left, and pages compress independently; the WebP ones
     // are the slowest, so they start first.
     const std::size_t n = cooked.pages.size();
-    parallel_for(5 * n, [&](std::size_t job) {
+    const std::size_t first = webp ? 0 : 2;  // jobs 0, 1 and 3 are the WebP ones
+    parallel_for((5 - first) * n, [&](std::size_t job) {
         const std::size_t i = job % n;
         const Image& page = cooked.pages[i];
-        switch (job / n) {
+        const std::size_t kind = job / n + first;
+        if (!webp && kind == 3) return;
+        switch (kind) {
             case 0:
                 write_webp(page, out_dir / atlases_webp[i], kWebpEffort);
                 break;
@@ -297,9 +300,11 @@ void write_cooked(const Cooked& cooked, const std::filesystem::path& out_dir,
         std::ofstream out(tmp, std::ios::binary);
         auto manifest = manifest_json(cooked.tree.root, source, atlases);
         manifest["atlases_half"] = halves;
-        manifest["atlases_webp"] = atlases_webp;
-        manifest["atlases_mid_webp"] = middles_webp;
-        manifest["atlases_half_webp"] = halves_webp;
+        if (webp) {
+            manifest["atlases_webp"] = atlases_webp;
+            manifest["atlases_mid_webp"] = middles_webp;
+            manifest["atlases_half_webp"] = halves_webp;
+        }
         out << manifest.dump(1) << '\n';
         if (!out) throw CookError("cannot write " + json.string());
     }

@@ -21,8 +21,9 @@ struct Cooked {
 Cooked cook_svg(const std::string& svg_text, SymbolLibrary& symbols);
 
 // Writes OUT/STEM.json and OUT/STEM.N.png (straight alpha) and removes stale pages of STEM.
+// `webp` false leaves out the browser's WebP pages (a build that makes no browser version).
 void write_cooked(const Cooked& cooked, const std::filesystem::path& out_dir,
-                  const std::string& stem, const std::string& source);
+                  const std::string& stem, const std::string& source, bool webp = true);
 
 // The manifest's "source": relative to root when given, else to the working folder when the
 // file lies below it, else from its "assets" folder on, else as given.

@@ -1,13 +1,14 @@
 // artcook: cooks the game's SVG art into PNG and WebP atlas pages and a JSON manifest per file.
 //
 //   artcook --out OUTDIR [--symbols SYMBOLDIR] [--fonts FONTDIR] [--root SRCDIR]
-//           [--depfile FILE] [--stamp FILE] FILE.svg [FILE2.svg ...]
+//           [--depfile FILE] [--stamp FILE] [--png-only] FILE.svg [FILE2.svg ...]
 //
 // Each FILE.svg becomes OUTDIR/FILE.json, OUTDIR/FILE.N.png and the pages' other sizes and WebP
 // copies (docs/COOKED_FORMAT.md), read as described in docs/ART_FORMAT.md. data-use="CLASS"
 // takes SYMBOLDIR/CLASS.svg.
 // --fonts makes librsvg see only the bundled fonts, so captions look the same everywhere.
 // --root makes the manifest's "source" relative to SRCDIR (the project folder).
+// --png-only leaves out the WebP pages, which only the browser version reads.
 // --depfile writes a make-style list of every SVG read, so a changed symbol re-cooks its
 // users; its target is the --stamp file if given, else the first manifest. --stamp is
 // touched after every file cooked.
@@ -30,6 +31,7 @@ namespace {
 
 struct Args {
     fs::path out, symbols, fonts, root, depfile, stamp;
+    bool webp = true;
     std::vector<fs::path> files;
 };
 
@@ -53,6 +55,8 @@ std::optional<Args> parse_args(int argc, char** argv) {
             value(a.depfile);
         else if (arg == "--stamp")
             value(a.stamp);
+        else if (arg == "--png-only")
+            a.webp = false;
         else if (arg.rfind("--", 0) == 0)
             throw CookError("unknown option " + arg);
         else
@@ -94,7 +98,7 @@ int main(int argc, char** argv) {
     if (!args) {
         std::cerr << "usage: artcook --out OUTDIR [--symbols DIR] [--fonts DIR] [--root DIR] "
                      "[--depfile FILE] "
-                     "[--stamp FILE] FILE.svg...\n";
+                     "[--stamp FILE] [--png-only] FILE.svg...\n";
         return 1;
     }
 
@@ -116,7 +120,8 @@ int main(int argc, char** argv) {
             if (!stems.insert(stem).second)
                 throw CookError("another input has the same name " + stem);
             artcook::Cooked cooked = artcook::cook_svg(artcook::read_file(file), symbols);
-            artcook::write_cooked(cooked, args->out, stem, artcook::source_name(file, args->root));
+            artcook::write_cooked(cooked, args->out, stem, artcook::source_name(file, args->root),
+                                  args->webp);
             std::vector<std::string> used{file.string()};
             used.insert(used.end(), cooked.files.begin(), cooked.files.end());
             for (const std::string& f : used)
