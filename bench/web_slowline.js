@@ -180,6 +180,7 @@ async function newGame(url, display) {
     for (const [way, screen] of WALK) r.screensS.push((await step(page, tally, () => tapAt(page, way), `expect scene ${screen}`)) / 1000);
     await page.waitForTimeout(3000);
     r.memory = processMemory(profile);
+    r.memory.wasm = await page.evaluate(() => window.Module.HEAP8.length / 1048576);
     r.taps = tally.taps;
     r.dropped = tally.dropped;
   } finally {
@@ -220,7 +221,7 @@ async function farScreen(url, display, save) {
         `tapped at ${n(r.tapAtS)} s, main menu ${n(r.menuAfterTapS)} s after; new game ${n(r.newGameS)} s; ` +
         `screens ${r.screensS.map(n).join(' ')} s; ${FAR} not fetched yet ${n(r.farOpenS)} s; ` +
         `dropped taps ${r.dropped} of ${r.taps}; after ten screens renderer ${n(r.memory && r.memory.renderer)} MB, ` +
-        `GPU process ${n(r.memory && r.memory.gpu)} MB`);
+        `GPU process ${n(r.memory && r.memory.gpu)} MB (the program's memory ${n(r.memory && r.memory.wasm)} MB)`);
     }
   } finally {
     child.kill();

@@ -40,7 +40,11 @@ async function holdBack(ctx, pattern) {
 }
 
 const stats = (page) => page.evaluate(() => window.stardoor && window.stardoor.stats);
-const signShown = (page) => page.evaluate(() => !document.getElementById('sign').hidden);
+// Seen on the page: laid out, with a size.
+const signShown = (page) => page.evaluate(() => {
+  const r = document.getElementById('sign').getBoundingClientRect();
+  return r.width > 0 && r.height > 0;
+});
 async function tapMiddle(page) {
   const s = await page.evaluate(() => ({ w: innerWidth, h: innerHeight }));
   await page.touchscreen.tap(s.w / 2, s.h / 2);

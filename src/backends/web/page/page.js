@@ -103,7 +103,8 @@
   function want(rel) {
     wanted.add(rel);
     if (!resume) resumed = new Promise((r) => { resume = r; });
-    for (const f of inflight.values()) if (!f.wanted) f.control.abort();
+    // A small file is let finish: it is through before its abort would give anything back.
+    for (const [r, f] of inflight) if (!f.wanted && ((list.files[r] || {}).size || 0) > 64 << 10) f.control.abort();
     waiting();
   }
   function unwant(rel) {
@@ -549,6 +550,7 @@
       [cpuFamily(), innerWidth, innerHeight, params.get('store_host') || '', params.get('developer_id') || ''],
       { async: true });
     letGo();
+    kept.clear();  // title pages of a wrong guess: never read
     if (!ok) {
       notice.textContent = 'This browser cannot draw the game (WebGL is off).';
       notice.hidden = false;
@@ -635,6 +637,12 @@
       await openCache();
       const res = await fetch('files.json', { cache: 'no-cache' });
       list = await res.json();
+      // The title's art beside the program, not after it: the density is the program's to say,
+      // so it is guessed here as the stage's size in device pixels suggests (a wrong guess costs
+      // bytes, never a wrong picture: the program asks for what it reads).
+      density = Math.min(innerWidth / STAGE_W, innerHeight / STAGE_H) * devicePixelRatio > 1 ? 2 : 1;
+      ahead('art/screens/title.json');
+      for (const page of pagesOf('art/screens/title.json')) ahead(page);
       const [wasm, glue] = await Promise.all([need('stardoor.wasm'), need('stardoor.js')]);
       Module.wasmBinary = wasm;
       const script = document.createElement('script');
