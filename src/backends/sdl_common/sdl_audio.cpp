@@ -49,13 +49,50 @@ SdlAudio::~SdlAudio() {
     close_device();
 }
 
+bool SdlAudio::read_sound(const std::string& name, std::size_t max_bytes, std::string& bytes) {
+    const std::filesystem::path path = dir_ / (name + ".ogg");
+    files_.make_local(path);
+    std::string error;
+    if (engine::read_data_file(path, max_bytes, bytes, error) == engine::ReadResult::Ok)
+        return true;
+    if (told_.insert(name).second)
+        SDL_Log("stardoor: no sound %s: %s", name.c_str(), error.c_str());
+    return false;
+}
+
 Mix_Chunk* SdlAudio::chunk(const std::string& name) {
     auto it = chunks_.find(name);
     if (it != chunks_.end()) return it->second;
-    files_.make_local(dir_ / (name + ".ogg"));
-    Mix_Chunk* c = Mix_LoadWAV((dir_ / (name + ".ogg")).c_str());
+    std::string bytes;
+    Mix_Chunk* c = nullptr;
+    if (read_sound(name, engine::limits::kEffectBytes, bytes))
+        c = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     chunks_[name] = c;
     return c;
+}
+
+Mix_Music* SdlAudio::music(const std::string& name) {
+    auto it = music_.find(name);
+    if (it != music_.end()) return it->second;
+    // The music streams from its file (600 KB kept on disk, not in memory), so the file is
+    // only checked here: a FIFO or a device would block the mixer's open, a huge file is no
+    // music of ours.
+    const std::filesystem::path path = dir_ / (name + ".ogg");
+    files_.make_local(path);
+    std::error_code ec;
+    const auto st = std::filesystem::status(path, ec);
+    const bool regular = !ec && std::filesystem::is_regular_file(st);
+    const auto size = regular ? std::filesystem::file_size(path, ec) : 0;
+    Mix_Music* m = nullptr;
+    if (regular && !ec && size <= engine::limits::kMusicBytes)
+        m = Mix_LoadMUS(path.c_str());
+    else if (told_.insert(name).second)
+        SDL_Log("stardoor: no music %s: %s", name.c_str(),
+                regular                       ? "too big"
+                : std::filesystem::exists(st) ? "not a regular file"
+                                              : "missing");
+    music_[name] = m;
+    return m;
 }
 
 void SdlAudio::play(const std::string& sound) {
@@ -103,18 +140,13 @@ void SdlAudio::set_volume(double v) {
     Mix_VolumeMusic(vol);
     if (music_suspended_ && !music_name_.empty()) {
         music_suspended_ = false;
-        auto it = music_.find(music_name_);
-        if (it == music_.end()) {
-            files_.make_local(dir_ / (music_name_ + ".ogg"));
-            it = music_.emplace(music_name_, Mix_LoadMUS((dir_ / (music_name_ + ".ogg")).c_str()))
-                     .first;
-        }
-        if (!it->second) return;
+        Mix_Music* m = music(music_name_);
+        if (!m) return;
         // Heard again from wherever it would have got to meanwhile.
-        const double length = Mix_MusicDuration(it->second);
+        const double length = Mix_MusicDuration(m);
         double pos = music_pos_ + (SDL_GetTicks64() - silent_since_) / 1000.0;
         if (length > 0) pos = std::fmod(pos, length);
-        Mix_PlayMusic(it->second, music_loops_);
+        Mix_PlayMusic(m, music_loops_);
         if (pos > 0.01) Mix_SetMusicPosition(pos);
     }
 }

@@ -1,9 +1,11 @@
 // Sounds through SDL2_mixer; when no audio device opens, the game plays on in silence.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/app/files.hpp"
@@ -28,6 +30,10 @@ class SdlAudio : public engine::Audio {
 
   private:
     Mix_Chunk* chunk(const std::string& name);
+    Mix_Music* music(const std::string& name);
+    // An effect's bytes, or nothing (told once) when its file is missing, not a regular file
+    // or too big: a damaged install plays on without that sound.
+    bool read_sound(const std::string& name, std::size_t max_bytes, std::string& bytes);
     // The device is opened at the first sound and closed while the volume is 0, so a silent
     // game (the title, the background, muted) keeps no audio thread awake.
     bool ensure_open();
@@ -45,6 +51,7 @@ class SdlAudio : public engine::Audio {
     double volume_ = 1;
     std::map<std::string, Mix_Chunk*> chunks_;
     std::map<std::string, Mix_Music*> music_;
+    std::set<std::string> told_;
     engine::SoundHandle music_handle_ = 0, last_handle_ = 0;
 };
 

@@ -28,6 +28,9 @@ constexpr std::size_t kManifestBytes = 4u << 20;  // cooked manifests are under 
 constexpr std::size_t kPageBytes = 64u << 20;     // a full page is at most 32 MB unpacked
 constexpr std::size_t kFontListBytes = 64u << 10;
 constexpr std::size_t kFontBytes = 32u << 20;
+// A sound effect is decoded whole, so its cap is tight; the music streams from its file.
+constexpr std::size_t kEffectBytes = 2u << 20;  // effects are under 40 KB
+constexpr std::size_t kMusicBytes = 16u << 20;  // the music is under 1 MB
 }  // namespace limits
 
 enum class ReadResult { Ok, Missing, Refused };
