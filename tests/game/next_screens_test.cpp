@@ -68,7 +68,8 @@ TEST(NextScreens, ThePlatformHearsAtEveryScreen) {
     root.show_screen("main_screen");
     EXPECT_EQ(platform.said, Labels{"scene01.json"});
     root.show_screen("scene03");
-    EXPECT_EQ(platform.said, (Labels{"scene04.json", "cu_Boulder.json", "puzzle02.json", "scene01.json"}));
+    EXPECT_EQ(platform.said,
+              (Labels{"scene04.json", "cu_Boulder.json", "puzzle02.json", "scene01.json"}));
     std::filesystem::remove_all(store);
 }
 

@@ -143,7 +143,10 @@ void WebPlatform::tap(double css_x, double css_y) {
 void WebPlatform::press(double css_x, double css_y) {
     if (!session_ || quit_) return;
     if (!session_->ready()) {
-        if (!held_) held_ = {css_x, css_y}, held_released_ = false;
+        if (!held_) {
+            held_ = {css_x, css_y};
+            held_released_ = false;
+        }
         return;
     }
     const auto p = viewport_.to_stage({css_x, css_y});

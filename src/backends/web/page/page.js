@@ -333,6 +333,12 @@
         const rel = nextInBackground();
         if (!rel) return;
         try {
+          // Kept from an earlier visit: nothing to fetch, and no bytes to hold.
+          if (cache && await cache.match(urlOf(rel)).catch(() => null)) {
+            have.add(rel);
+            progress();
+            continue;
+          }
           const bytes = await get(rel, false);
           if (!cache && !local.has(rel)) kept.set(rel, bytes);  // nowhere else to keep it
         } catch (e) {
@@ -550,7 +556,9 @@
       [cpuFamily(), innerWidth, innerHeight, params.get('store_host') || '', params.get('developer_id') || ''],
       { async: true });
     letGo();
-    kept.clear();  // title pages of a wrong guess: never read
+    // Title pages of a wrong guess are never read: not waited for, not kept.
+    for (const [rel, f] of inflight) if (/^art\/screens\/title\./.test(rel) && !local.has(rel)) f.control.abort();
+    kept.clear();
     if (!ok) {
       notice.textContent = 'This browser cannot draw the game (WebGL is off).';
       notice.hidden = false;
