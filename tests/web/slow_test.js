@@ -66,10 +66,12 @@ async function waitFor(page, what, fn, seconds = 60) {
     const cases = [
       { name: 'on the light title, before the program has come', hold: /stardoor\.(wasm|js)$/,
         ready: async (page) => waitFor(page, 'the light title', async () => (await stats(page))?.lightMs != null) },
-      { name: 'on the title, before the game is ready (its start-up reading its sounds)', hold: /^\/sounds\//,
-        ready: async (page) => {
-          await waitFor(page, 'the title', async () => (await stats(page))?.titleMs != null);
-          await holds(page, 'expect ready no');
+      // Asking the program whether it is ready would wait behind the held start-up itself:
+      // that the press was held for the game to be ready is read after, from the page.
+      { name: 'on the title, before the game is ready (its start-up reading the bar and the menus)', hold: /^\/art\/symbols\//,
+        ready: async (page) => waitFor(page, 'the title', async () => (await stats(page))?.titleMs != null),
+        after: async (page) => {
+          if (!(await stats(page)).heldTaps) throw new Error('the press was not held for the game to be ready');
         } },
       { name: "on the title, before the main menu's art has come", hold: /\/art\/screens\/main_screen/,
         ready: async (page) => {
@@ -93,6 +95,7 @@ async function waitFor(page, what, fn, seconds = 60) {
         held.release();
         await until(page, 'expect scene main_screen', 60);
         await holds(page, 'expect taps 1');
+        if (c.after) await c.after(page);
         if (await signShown(page)) throw new Error('the sign stayed once the tap was answered');
         if (errors.length) throw new Error(`page errors: ${errors.join('; ')}`);
         await ctx.close();

@@ -15,7 +15,7 @@
   const light = document.getElementById('light');
   const sign = document.getElementById('sign');
   // lightMs: the title's light picture shown; titleMs: the program's own title drawn.
-  const stats = { lightMs: null, titleMs: null, network: 0, files: 0, prefetchDone: false, signs: 0 };
+  const stats = { lightMs: null, titleMs: null, network: 0, files: 0, prefetchDone: false, signs: 0, heldTaps: 0 };
   light.addEventListener('load', () => { if (stats.lightMs === null) stats.lightMs = performance.now(); });
   light.addEventListener('error', () => light.remove());
   if (light.complete && light.naturalWidth) stats.lightMs = performance.now();
@@ -486,7 +486,10 @@
       const x = e.clientX - r.left, y = e.clientY - r.top;
       call('stardoor_press', null, ['number', 'number'], [x, y])
         .then(() => call('stardoor_holding', 'number', [], []))
-        .then((h) => { held = h === 1; })
+        .then((h) => {
+          held = h === 1;
+          if (held) stats.heldTaps++;
+        })
         .finally(() => { tapWaits--; waiting(); });
       keepAwake();  // where the browser wants a gesture first
     });
