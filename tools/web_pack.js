@@ -23,7 +23,7 @@ function update(dst, body) {
   try { old = fs.readFileSync(dst); } catch (e) { /* new */ }
   if (!old || !old.equals(Buffer.from(body))) fs.writeFileSync(dst, body);
 }
-for (const f of ['index.html', 'page.js', 'manifest.json']) update(path.join(out, f), fs.readFileSync(path.join(args.page, f)));
+for (const f of ['index.html', 'page.js', 'manifest.json', 'audio_worklet.js']) update(path.join(out, f), fs.readFileSync(path.join(args.page, f)));
 
 // A destination older than its source (or missing) is made again.
 const stale = (src, dst) => {
@@ -110,7 +110,7 @@ update(path.join(out, 'files.json'), listing);
 
 // The service worker keeps one version: its own, named by everything the page is made of, so a
 // new build is a new worker that the browser finds on its next visit.
-const shell = ['index.html', 'page.js', 'files.json', 'manifest.json', ...icons.map((n) => `icon-${n}.png`)];
+const shell = ['index.html', 'page.js', 'files.json', 'manifest.json', 'audio_worklet.js', ...icons.map((n) => `icon-${n}.png`)];
 if (fs.existsSync(path.join(out, 'title-light.webp'))) shell.push('title-light.webp');  // tools/web_build.sh draws it
 const version = crypto.createHash('sha1');
 for (const f of shell) version.update(fs.readFileSync(path.join(out, f)));

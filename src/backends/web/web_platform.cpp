@@ -61,7 +61,7 @@ WebPlatform::WebPlatform(WebOptions opt) : opt_(std::move(opt)) {
         return;
     }
     follow_output();
-    audio_ = std::make_unique<SdlAudio>(opt_.data_dir / "sounds", *this);
+    audio_ = std::make_unique<WebAudio>(opt_.data_dir / "sounds");
 }
 
 WebPlatform::~WebPlatform() {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "backends/sdl_common/sdl_audio.hpp"
 #include "backends/sdl_common/sdl_libraries.hpp"
+#include "backends/web/web_audio.hpp"
 #include "engine/app/platform.hpp"
 #include "engine/app/session.hpp"
 #include "engine/display/renderer.hpp"
@@ -86,7 +86,7 @@ class WebPlatform : public engine::Platform {
     std::unique_ptr<SdlLibraries> libraries_;  // first in, last out
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    std::unique_ptr<SdlAudio> audio_;
+    std::unique_ptr<WebAudio> audio_;
     std::unique_ptr<engine::Session> session_;
     std::unique_ptr<engine::Renderer> drawer_;
     engine::Viewport viewport_;

@@ -470,8 +470,7 @@
 
   // ---- Input -------------------------------------------------------------------------------
   function resumeAudio() {
-    const ac = Module.SDL2 && Module.SDL2.audioContext;
-    if (ac && ac.state === 'suspended') ac.resume();
+    if (Module.stardoorSound) Module.stardoorSound.gesture();
   }
   function listen() {
     let pressed = false;

@@ -7,7 +7,7 @@
 'use strict';
 
 const VERSION = 'unbuilt';  // tools/web_pack.js stamps the build's version here
-const SHELL_FILES = ['index.html', 'page.js', 'files.json', 'manifest.json'];
+const SHELL_FILES = ['index.html', 'page.js', 'files.json', 'manifest.json', 'audio_worklet.js'];
 const SHELL = `stardoor-shell-${VERSION}`;
 const FILES = 'stardoor';  // the page's cache: REL?v=HASH, shared by all versions
 const base = new URL('./', self.location.href);
