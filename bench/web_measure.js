@@ -1,8 +1,9 @@
 #!/usr/bin/env node
 // The browser build's figures in headless Chromium (docs/PERFORMANCE.md): bytes over the
 // network before the title and in all, page load to the title, a second visit, and what frames
-// cost on the page's thread, for a landscape phone (full-size art) and a small window (half).
+// cost on the page's thread, for a phone at density 3 held upright and sideways, and 1920 x 1080.
 // Usage: node bench/web_measure.js [build/web]   (after ./play web or ./test)
+//   STARDOOR_VIEWPORTS=WxH@D,... measures those instead (for example 960x540@1).
 'use strict';
 const { spawn } = require('child_process');
 const fs = require('fs');
@@ -67,8 +68,12 @@ async function run(url, viewport, scale) {
   const { child, url } = await serve();
   const out = {};
   try {
-    out.phone = await run(url, { width: 844, height: 390 }, 2);  // canvas 1688 x 780: full-size art
-    out.small = await run(url, { width: 960, height: 540 }, 1);  // canvas 960 x 540: half-size art
+    const list = process.env.STARDOOR_VIEWPORTS || '390x844@3,844x390@3,1920x1080@1';
+    for (const v of list.split(',')) {
+      const m = /^(\d+)x(\d+)@([\d.]+)$/.exec(v.trim());
+      if (!m) throw new Error(`STARDOOR_VIEWPORTS: ${v} is not WxH@DENSITY`);
+      out[v.trim()] = await run(url, { width: +m[1], height: +m[2] }, +m[3]);
+    }
   } finally {
     child.kill();
   }

@@ -24,6 +24,7 @@ stardoor_web_lib(PkgConfig::SDL2_TTF libSDL2_ttf.a libfreetype.a)
 stardoor_web_lib(PkgConfig::SDL2_MIXER libSDL2_mixer.a)
 stardoor_web_lib(PkgConfig::SDL2_IMAGE)
 stardoor_web_lib(PkgConfig::PNG libpng16.a libz.a)
+stardoor_web_lib(PkgConfig::WEBP libwebp.a)
 stardoor_web_lib(Threads::Threads)
 # nlohmann's header-only library, from the host, without the rest of the host's headers.
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/hostinc)

@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
-  nlohmann-json3-dev librsvg2-dev libcairo2-dev libpugixml-dev libpng-dev
+  nlohmann-json3-dev librsvg2-dev libcairo2-dev libpugixml-dev libpng-dev libwebp-dev
   libgtest-dev libgmock-dev libbenchmark-dev python3
   librsvg2-bin dpkg-dev file "$@")
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libraries the browser build links (SDL2, SDL2_mixer, SDL2_ttf, freetype, libpng,
-# zlib) with emscripten from Debian's own source packages, once, into a cache outside the
+# zlib, libwebp's decoder) with emscripten from Debian's own source packages, once, into a cache outside the
 # checkout keyed by their versions: emscripten's SDL ports are downloads that fail offline, and
 # SDL2's configure alone takes minutes. Prints the prefix. Usage: tools/web_libs.sh
 set -euo pipefail
@@ -8,7 +8,8 @@ set -euo pipefail
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 here=$(cd "$(dirname "$0")" && pwd)
 sources=(libsdl2=2.26.5+dfsg-1 libsdl2-mixer=2.6.2+dfsg-2 libsdl2-ttf=2.20.1+dfsg-2
-  freetype=2.12.1+dfsg-5+deb12u4 libpng1.6=1.6.39-2+deb12u5 zlib=1:1.2.13.dfsg-1)
+  freetype=2.12.1+dfsg-5+deb12u4 libpng1.6=1.6.39-2+deb12u5 zlib=1:1.2.13.dfsg-1
+  libwebp=1.2.4-0.2+deb12u1)
 # sed reads the whole of emcc's output: a reader that stopped at the first line would make emcc
 # fail on a closed pipe now and then, and pipefail with it.
 emver=$(emcc --version | sed -n '1s/.* \([0-9][0-9.]*\) .*/\1/p')
@@ -91,5 +92,10 @@ build sdl2_mixer "$(echo "$src"/SDL2_mixer-*)" -DSDL2_DIR="$prefix/lib/cmake/SDL
 build sdl2_ttf "$(echo "$src"/SDL2_ttf-*)" -DSDL2_DIR="$prefix/lib/cmake/SDL2" \
   -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_VENDORED=OFF \
   -DFREETYPE_LIBRARY="$prefix/lib/libfreetype.a" -DFREETYPE_INCLUDE_DIRS="$prefix/include/freetype2"
+# The browser's atlas pages are lossless WebP: only the decoder, no tools.
+build libwebp "$(echo "$src"/libwebp-*)" -DWEBP_ENABLE_SIMD=OFF -DWEBP_BUILD_ANIM_UTILS=OFF \
+  -DWEBP_BUILD_CWEBP=OFF -DWEBP_BUILD_DWEBP=OFF -DWEBP_BUILD_GIF2WEBP=OFF -DWEBP_BUILD_IMG2WEBP=OFF \
+  -DWEBP_BUILD_VWEBP=OFF -DWEBP_BUILD_WEBPINFO=OFF -DWEBP_BUILD_WEBPMUX=OFF -DWEBP_BUILD_EXTRAS=OFF \
+  -DWEBP_BUILD_WEBP_JS=OFF -DWEBP_BUILD_LIBWEBPMUX=OFF
 touch "$prefix/.complete"
 echo "$prefix"

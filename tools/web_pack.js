@@ -48,7 +48,9 @@ for (const size of icons) {
   }
 }
 
-// The cooked files, copied only where they changed.
+// The cooked files, copied only where they changed. The browser reads the lossless WebP pages
+// the cooker writes beside the PNG ones (the same pixels in about half the bytes): its copy of
+// each manifest names them, and the PNG pages stay out of build/web.
 function walk(dir, rel = '') {
   let all = [];
   for (const e of fs.readdirSync(dir, { withFileTypes: true })) {
@@ -60,9 +62,35 @@ function walk(dir, rel = '') {
 }
 const files = {};
 const hash = (p) => crypto.createHash('sha1').update(fs.readFileSync(p)).digest('hex').slice(0, 12);
-for (const rel of walk(args.assets)) {
-  if (rel.endsWith('.tmp')) continue;
+const cooked = walk(args.assets).filter((rel) => !rel.endsWith('.tmp'));
+const pngPages = new Set();
+const browserManifest = new Map();
+for (const rel of cooked) {
+  if (!rel.startsWith('art/') || !rel.endsWith('.json')) continue;
+  const m = JSON.parse(fs.readFileSync(path.join(args.assets, rel), 'utf8'));
+  if (!m.atlases_webp) continue;
+  const dir = path.posix.dirname(rel);
+  for (const p of [...(m.atlases || []), ...(m.atlases_half || [])]) pngPages.add(`${dir}/${p}`);
+  m.atlases = m.atlases_webp;
+  m.atlases_half = m.atlases_half_webp || [];
+  if (m.atlases_mid_webp) m.atlases_mid = m.atlases_mid_webp;
+  delete m.atlases_webp;
+  delete m.atlases_mid_webp;
+  delete m.atlases_half_webp;
+  browserManifest.set(rel, JSON.stringify(m));
+}
+for (const rel of cooked) {
   const src = path.join(args.assets, rel), dst = path.join(out, rel);
+  if (pngPages.has(rel)) {
+    fs.rmSync(dst, { force: true });  // left by a build before the WebP pages
+    continue;
+  }
+  if (browserManifest.has(rel)) {
+    fs.mkdirSync(path.dirname(dst), { recursive: true });
+    update(dst, browserManifest.get(rel));
+    files[rel] = { size: fs.statSync(dst).size, hash: hash(dst) };
+    continue;
+  }
   const s = fs.statSync(src);
   let d = null;
   try { d = fs.statSync(dst); } catch (e) { /* new */ }
@@ -84,8 +112,10 @@ for (const rel of Object.keys(files)) {
   const dir = path.posix.dirname(rel);
   const full = (m.atlases || []).map((p) => `${dir}/${p}`);
   const half = (m.atlases_half || []).map((p) => `${dir}/${p}`);
+  const mid = (m.atlases_mid || []).map((p) => `${dir}/${p}`);
   // The water is decoded at half size on every display: fetch what will be read.
-  pages[rel] = { full: dir === 'art/water' && half.length ? half : full, half };
+  const water = dir === 'art/water' && half.length;
+  pages[rel] = { full: water ? half : full, mid: water ? half : mid, half };
 }
 
 // Roughly the order a player meets things: what every screen uses, the menu, the water, then
@@ -102,7 +132,7 @@ const rank = (rel) => {
   return -1;
 };
 const order = Object.keys(files)
-  .filter((rel) => rank(rel) >= 0 && !/\.png$/.test(rel) && !/LICENSE/.test(rel))
+  .filter((rel) => rank(rel) >= 0 && !/\.(png|webp)$/.test(rel) && !/LICENSE/.test(rel))
   .sort((a, b) => rank(a) - rank(b) || a.localeCompare(b, 'en', { numeric: true }));
 
 const listing = JSON.stringify({ files, pages, order });

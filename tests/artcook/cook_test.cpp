@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <webp/decode.h>
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -119,10 +121,64 @@ TEST_F(CookCommand, WritesManifestAndPages) {
         EXPECT_NE(dep.find(used), std::string::npos) << used;
 }
 
+// The browser's WebP pages decode to the very bytes of the PNG pages, at both sizes, colour
+// under transparent pixels included (the hotspot's 30 % magenta, the lamp's soft edges).
+TEST_F(CookCommand, WebpPagesHoldThePngPixels) {
+    ASSERT_EQ(run("--out " + dir_.string() + " " + fixture("screen.svg")), 0) << err_;
+    auto j = nlohmann::json::parse(read(dir_ / "screen.json"));
+    ASSERT_EQ(j["atlases_webp"], nlohmann::json::array({"screen.0.webp"}));
+    ASSERT_EQ(j["atlases_half_webp"], nlohmann::json::array({"screen.0.half.webp"}));
+    for (const auto& [png, webp] : {std::pair{"screen.0.png", "screen.0.webp"},
+                                    std::pair{"screen.0.half.png", "screen.0.half.webp"}}) {
+        int w = 0, h = 0;
+        const auto want = read_rgba(dir_ / png, w, h);
+        ASSERT_FALSE(want.empty()) << png;
+        const std::string bytes = read(dir_ / webp);
+        int ww = 0, wh = 0;
+        std::uint8_t* got = WebPDecodeRGBA(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                           bytes.size(), &ww, &wh);
+        ASSERT_NE(got, nullptr) << webp;
+        EXPECT_EQ(std::pair(ww, wh), std::pair(w, h)) << webp;
+        if (ww == w && wh == h) {
+            EXPECT_EQ(std::memcmp(got, want.data(), want.size()), 0) << webp;
+        }
+        WebPFree(got);
+        EXPECT_LT(bytes.size(), read(dir_ / png).size()) << webp;
+    }
+}
+
+// The middle size: three pixels for every four, averaged on premultiplied pixels, so a flat
+// translucent area (the hotspot's 30 % magenta) keeps its colour and alpha.
+TEST_F(CookCommand, MiddlePagesAreThreeQuartersOfTheFullOnes) {
+    ASSERT_EQ(run("--out " + dir_.string() + " " + fixture("screen.svg")), 0) << err_;
+    auto j = nlohmann::json::parse(read(dir_ / "screen.json"));
+    ASSERT_EQ(j["atlases_mid_webp"], nlohmann::json::array({"screen.0.mid.webp"}));
+    int w = 0, h = 0;
+    ASSERT_FALSE(read_rgba(dir_ / "screen.0.png", w, h).empty());
+    const std::string bytes = read(dir_ / "screen.0.mid.webp");
+    int mw = 0, mh = 0;
+    std::uint8_t* mid =
+        WebPDecodeRGBA(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), &mw, &mh);
+    ASSERT_NE(mid, nullptr);
+    EXPECT_EQ(mw, (3 * w + 3) / 4);
+    EXPECT_EQ(mh, (3 * h + 3) / 4);
+    const auto& hs = j["root"]["children"][2]["frames"][0]["image"];
+    const std::size_t at = (static_cast<std::size_t>((hs["y"].get<int>() + 12) * 3 / 4) *
+                                static_cast<std::size_t>(mw) +
+                            static_cast<std::size_t>((hs["x"].get<int>() + 12) * 3 / 4)) *
+                           4;
+    EXPECT_EQ(mid[at + 0], 255);
+    EXPECT_EQ(mid[at + 1], 0);
+    EXPECT_EQ(mid[at + 2], 255);
+    EXPECT_NEAR(mid[at + 3], 77, 1);
+    WebPFree(mid);
+}
+
 TEST_F(CookCommand, SameInputGivesSameBytes) {
     ASSERT_EQ(run("--out " + (dir_ / "a").string() + " " + fixture("screen.svg")), 0) << err_;
     ASSERT_EQ(run("--out " + (dir_ / "b").string() + " " + fixture("screen.svg")), 0) << err_;
-    for (const char* f : {"screen.json", "screen.0.png"})
+    for (const char* f : {"screen.json", "screen.0.png", "screen.0.webp", "screen.0.mid.webp",
+                          "screen.0.half.webp"})
         EXPECT_EQ(read(dir_ / "a" / f), read(dir_ / "b" / f)) << f;
 }
 
@@ -143,10 +199,13 @@ TEST_F(CookCommand, ErrorsNameTheFileAndWriteNothing) {
 }
 
 TEST_F(CookCommand, StalePagesAreRemoved) {
-    std::ofstream(dir_ / "screen.1.png") << "old";
+    const char* stale[] = {"screen.1.png", "screen.1.half.png", "screen.1.webp",
+                           "screen.1.mid.webp", "screen.1.half.webp"};
+    for (const char* f : stale) std::ofstream(dir_ / f) << "old";
     ASSERT_EQ(run("--out " + dir_.string() + " " + fixture("screen.svg")), 0) << err_;
     EXPECT_TRUE(fs::exists(dir_ / "screen.0.png"));
-    EXPECT_FALSE(fs::exists(dir_ / "screen.1.png"));
+    EXPECT_TRUE(fs::exists(dir_ / "screen.0.webp"));
+    for (const char* f : stale) EXPECT_FALSE(fs::exists(dir_ / f)) << f;
 }
 
 TEST(SourceName, IsRelativeToTheProject) {

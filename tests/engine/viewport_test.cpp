@@ -29,10 +29,15 @@ TEST(Viewport, LetterboxAndDensityFollowTheStageAsShown) {
         // Wide but no taller than the stage: shown at 1:1 with bars, so the small art.
         {"wide and low", 1920, 540, 1, 1, 480, 0, 960, 540, 1},
         {"tall and narrow", 960, 1080, 1, 1, 0, 270, 960, 540, 1},
-        // A phone held upright, 390 x 844 points at three pixels a point.
-        {"a phone upright", 1170, 2532, 3, 1170 / 960.0, 0, 936, 1170, 659, 2},
+        // A phone held upright, 390 x 844 points at three pixels a point: the stage at 1.22:1
+        // takes the middle size; held sideways, 2.17:1, the full size.
+        {"a phone upright", 1170, 2532, 3, 1170 / 960.0, 0, 936, 1170, 659, 1.5},
+        {"a phone sideways", 2532, 1170, 3, 1170 / 540.0, 226, 0, 2080, 1170, 2},
         {"a few pixels over 1:1", 1000, 562, 1, 562 / 540.0, 0, 0, 1000, 562, 1},
-        {"just past the margin", 1020, 574, 1, 1020 / 960.0, 0, 0, 1020, 574, 2},
+        {"just past the margin", 1020, 574, 1, 1020 / 960.0, 0, 0, 1020, 574, 1.5},
+        {"1.5:1", 1440, 810, 1, 1.5, 0, 0, 1440, 810, 1.5},
+        {"a few pixels over 1.5:1", 1500, 900, 1, 1500 / 960.0, 0, 28, 1500, 844, 1.5},
+        {"just past the middle margin", 1520, 855, 1, 1520 / 960.0, 0, 0, 1520, 855, 2},
         {"one pixel", 1, 1, 1, 1 / 960.0, 0, 0, 1, 1, 1},
         {"nothing yet", 0, 0, 1, 0, 0, 0, 0, 0, 1},
         {"a size below nothing", -5, 540, 1, 0, 0, 0, 0, 0, 1},

@@ -94,7 +94,7 @@ void read_page(const std::uint8_t* data, std::size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const unsigned char kPng[4] = {0x89, 'P', 'N', 'G'};
-    if (size >= 4 && std::memcmp(data, kPng, 4) == 0)
+    if (size >= 4 && (std::memcmp(data, kPng, 4) == 0 || std::memcmp(data, "RIFF", 4) == 0))
         read_page(data, size);
     else
         read_manifest(std::string(reinterpret_cast<const char*>(data), size));

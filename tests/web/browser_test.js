@@ -37,9 +37,13 @@ const stored = (page, key) => page.evaluate((k) => localStorage.getItem(k), key)
       await until(page, 'expect scene main_screen');
       // One touch is one tap, never a second one from the mouse events a browser adds.
       await holds(page, 'expect taps 1');
-      const audio = await page.evaluate(() => (window.Module.SDL2 && window.Module.SDL2.audioContext || {}).state);
-      if (audio && audio !== 'running') throw new Error(`sound after the first tap: ${audio}`);
-      log(`     sound after the first tap: ${audio || 'no audio context'}`);
+      // The main menu's music opens the sound at the first tap, the one gesture that may.
+      const audio = await page.waitForFunction(
+        () => window.Module.stardoorSound && window.Module.stardoorSound.stats.state === 'running',
+        null, { timeout: 5000 }).then(() => 'running',
+        async () => page.evaluate(() => (window.Module.stardoorSound || { stats: {} }).stats.state));
+      if (audio !== 'running') throw new Error(`sound after the first tap: ${audio}`);
+      log(`     sound after the first tap: ${audio}`);
       await holds(page, 'expect visible load_game_btn no');
       if ((await stored(page, 'KQRD2')) !== null) throw new Error('a fresh page holds a saved game');
       await touch(page, 'new_game_btn');

@@ -5,6 +5,7 @@
 #include "packer.hpp"
 #include "png_write.hpp"
 #include "tree_builder.hpp"
+#include "webp_write.hpp"
 
 #include <algorithm>
 #include <atomic>
@@ -206,26 +207,88 @@ Image half_page(const Image& page) {
     return h;
 }
 
+// The middle size (three pixels for every four, 1.5 per stage unit) for the browser's phones held
+// upright: each output pixel averages the input area it covers, weights 3:1, 2:2 and 1:3 along
+// each axis, on premultiplied pixels. The packer's 2-pixel gaps keep neighbours apart.
+Image middle_page(const Image& page) {
+    static constexpr int kWeights[3][2] = {{3, 1}, {2, 2}, {1, 3}};  // of inputs 4k+o and 4k+o+1
+    Image m;
+    m.w = (page.w * 3 + 3) / 4;
+    m.h = (page.h * 3 + 3) / 4;
+    const auto at = [&](int x, int y) -> std::uint32_t {
+        if (x >= page.w || y >= page.h) return 0;
+        return page.px[static_cast<std::size_t>(y) * static_cast<std::size_t>(page.w) +
+                       static_cast<std::size_t>(x)];
+    };
+    m.px.assign(static_cast<std::size_t>(m.w) * static_cast<std::size_t>(m.h), 0);
+    for (int y = 0; y < m.h; ++y) {
+        const int y0 = y / 3 * 4 + y % 3;
+        const int* wy = kWeights[y % 3];
+        for (int x = 0; x < m.w; ++x) {
+            const int x0 = x / 3 * 4 + x % 3;
+            const int* wx = kWeights[x % 3];
+            std::uint32_t sum[4] = {0, 0, 0, 0};
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx) {
+                    const std::uint32_t v = at(x0 + dx, y0 + dy);
+                    const std::uint32_t w = static_cast<std::uint32_t>(wx[dx] * wy[dy]);
+                    for (int c = 0; c < 4; ++c) sum[c] += ((v >> (8 * c)) & 0xFF) * w;
+                }
+            std::uint32_t out = 0;
+            for (int c = 0; c < 4; ++c) out |= ((sum[c] + 8) / 16) << (8 * c);
+            m.px[static_cast<std::size_t>(y) * static_cast<std::size_t>(m.w) +
+                 static_cast<std::size_t>(x)] = out;
+        }
+    }
+    return m;
+}
+
 }  // namespace
 
 void write_cooked(const Cooked& cooked, const std::filesystem::path& out_dir,
                   const std::string& stem, const std::string& source) {
     std::filesystem::create_directories(out_dir);
-    std::vector<std::string> atlases;
-    for (std::size_t i = 0; i < cooked.pages.size(); ++i)
-        atlases.push_back(stem + "." + std::to_string(i) + ".png");
-    std::vector<std::string> halves;
-    for (std::size_t i = 0; i < cooked.pages.size(); ++i)
-        halves.push_back(stem + "." + std::to_string(i) + ".half.png");
-    // Compression is the slowest step left, and pages compress independently.
-    parallel_for(cooked.pages.size(), [&](std::size_t i) {
-        write_png(cooked.pages[i], out_dir / atlases[i]);
-        write_png(half_page(cooked.pages[i]), out_dir / halves[i]);
+    // Each page at full and half size, as PNG for the game on a disk and as lossless WebP (the
+    // same pixels in about half the bytes) for the browser, which downloads them; the browser
+    // also has a middle size.
+    const auto names = [&](const char* suffix) {
+        std::vector<std::string> out;
+        for (std::size_t i = 0; i < cooked.pages.size(); ++i)
+            out.push_back(stem + "." + std::to_string(i) + suffix);
+        return out;
+    };
+    const auto atlases = names(".png"), halves = names(".half.png");
+    const auto atlases_webp = names(".webp"), halves_webp = names(".half.webp");
+    const auto middles_webp = names(".mid.webp");
+    // Compression is the slowest step left, and pages compress independently; the WebP ones
+    // are the slowest, so they start first.
+    const std::size_t n = cooked.pages.size();
+    parallel_for(5 * n, [&](std::size_t job) {
+        const std::size_t i = job % n;
+        const Image& page = cooked.pages[i];
+        switch (job / n) {
+            case 0:
+                write_webp(page, out_dir / atlases_webp[i], kWebpEffort);
+                break;
+            case 1:
+                write_webp(middle_page(page), out_dir / middles_webp[i], kWebpEffortMiddle);
+                break;
+            case 2:
+                write_png(page, out_dir / atlases[i]);
+                break;
+            case 3:
+                write_webp(half_page(page), out_dir / halves_webp[i], kWebpEffort);
+                break;
+            default:
+                write_png(half_page(page), out_dir / halves[i]);
+                break;
+        }
     });
     for (std::size_t i = cooked.pages.size();; ++i) {
-        std::filesystem::path stale = out_dir / (stem + "." + std::to_string(i) + ".png");
-        std::filesystem::remove(out_dir / (stem + "." + std::to_string(i) + ".half.png"));
-        if (!std::filesystem::remove(stale)) break;
+        const std::string n = stem + "." + std::to_string(i);
+        for (const char* suffix : {".half.png", ".webp", ".mid.webp", ".half.webp"})
+            std::filesystem::remove(out_dir / (n + suffix));
+        if (!std::filesystem::remove(out_dir / (n + ".png"))) break;
     }
     std::filesystem::path json = out_dir / (stem + ".json");
     std::filesystem::path tmp = json;
@@ -234,6 +297,9 @@ void write_cooked(const Cooked& cooked, const std::filesystem::path& out_dir,
         std::ofstream out(tmp, std::ios::binary);
         auto manifest = manifest_json(cooked.tree.root, source, atlases);
         manifest["atlases_half"] = halves;
+        manifest["atlases_webp"] = atlases_webp;
+        manifest["atlases_mid_webp"] = middles_webp;
+        manifest["atlases_half_webp"] = halves_webp;
         out << manifest.dump(1) << '\n';
         if (!out) throw CookError("cannot write " + json.string());
     }

@@ -1,10 +1,11 @@
-// artcook: cooks the game's SVG art into PNG atlas pages and a JSON manifest per file.
+// artcook: cooks the game's SVG art into PNG and WebP atlas pages and a JSON manifest per file.
 //
 //   artcook --out OUTDIR [--symbols SYMBOLDIR] [--fonts FONTDIR] [--root SRCDIR]
 //           [--depfile FILE] [--stamp FILE] FILE.svg [FILE2.svg ...]
 //
-// Each FILE.svg becomes OUTDIR/FILE.json and OUTDIR/FILE.N.png (docs/COOKED_FORMAT.md),
-// read as described in docs/ART_FORMAT.md. data-use="CLASS" takes SYMBOLDIR/CLASS.svg.
+// Each FILE.svg becomes OUTDIR/FILE.json, OUTDIR/FILE.N.png and the pages' other sizes and WebP
+// copies (docs/COOKED_FORMAT.md), read as described in docs/ART_FORMAT.md. data-use="CLASS"
+// takes SYMBOLDIR/CLASS.svg.
 // --fonts makes librsvg see only the bundled fonts, so captions look the same everywhere.
 // --root makes the manifest's "source" relative to SRCDIR (the project folder).
 // --depfile writes a make-style list of every SVG read, so a changed symbol re-cooks its

@@ -17,6 +17,8 @@ struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
+}  // namespace
+
 void straight_rgba(const std::uint32_t* src, int w, unsigned char* dst) {
     for (int x = 0; x < w; ++x) {
         const std::uint32_t p = src[x];
@@ -33,6 +35,8 @@ void straight_rgba(const std::uint32_t* src, int w, unsigned char* dst) {
         dst[4 * x + 3] = static_cast<unsigned char>(a);
     }
 }
+
+namespace {
 
 thread_local std::string png_message;
 

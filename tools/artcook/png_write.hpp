@@ -3,9 +3,13 @@
 
 #include "raster.hpp"
 
+#include <cstdint>
 #include <filesystem>
 
 namespace artcook {
+
+// One row of cairo's premultiplied pixels as straight RGBA bytes (w pixels, 4w bytes).
+void straight_rgba(const std::uint32_t* src, int w, unsigned char* dst);
 
 // Un-premultiplies the page (as cairo does when it writes PNGs) and writes an RGBA PNG.
 // Throws CookError.

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -34,14 +35,29 @@ std::shared_ptr<DecodedArt> decode_art(const fs::path& manifest, double texture_
             return d;
         }
         const json m = parse_manifest(bytes);
-        // A display at half the cooked density reads the half-size pages the cooker made.
-        const bool half = texture_scale < kCookedScale && m.contains("atlases_half");
-        const double scale_read = half ? kCookedScale / 2 : kCookedScale;
-        const int shrink = texture_scale < scale_read
-                               ? static_cast<int>(std::lround(scale_read / texture_scale))
-                               : 1;
+        // The smallest pages the cooker made at or above the density wanted: half size, the
+        // middle size where the manifest has it (the browser's do), else the full size.
+        struct Size {
+            const char* list;
+            double scale;
+        };
+        static constexpr Size kSizes[] = {{"atlases_half", kCookedScale / 2},
+                                          {"atlases_mid", kCookedScale * 3 / 4},
+                                          {"atlases", kCookedScale}};
+        const Size* size = &kSizes[2];
+        for (const Size& s : kSizes)
+            if (texture_scale <= s.scale && m.contains(s.list)) {
+                size = &s;
+                break;
+            }
+        // Shrunk by whole steps only where that stays at or above the density.
+        const double scale_read = size->scale;
+        const int shrink =
+            texture_scale > 0 && texture_scale < scale_read
+                ? std::max(1, static_cast<int>(std::floor(scale_read / texture_scale + 1e-9)))
+                : 1;
         std::vector<PageSize> sizes;
-        for (const auto& page : manifest_pages(m, half)) {
+        for (const auto& page : manifest_pages(m, size->list)) {
             const fs::path p = manifest.parent_path() / page;
             files.make_local(p);
             SDL_Surface* rgba = read_page(p, shrink, d->error);
@@ -49,7 +65,7 @@ std::shared_ptr<DecodedArt> decode_art(const fs::path& manifest, double texture_
             d->pages.push_back(rgba);
             sizes.push_back({page, rgba->w, rgba->h});
         }
-        d->page_scale = std::min(texture_scale, kCookedScale);
+        d->page_scale = scale_read / shrink;
         d->root = read_manifest_tree(m, sizes, d->page_scale);
     } catch (const std::exception& e) {
         d->error = manifest.string() + ": " + e.what();

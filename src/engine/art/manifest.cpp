@@ -225,8 +225,12 @@ nlohmann::json parse_manifest(const std::string& bytes) {
 }
 
 std::vector<std::string> manifest_pages(const json& m, bool half) {
-    const json* pages = list(m, half ? "atlases_half" : "atlases");
-    if (!pages) fail("not a cooked manifest (no \"atlases\")");
+    return manifest_pages(m, half ? "atlases_half" : "atlases");
+}
+
+std::vector<std::string> manifest_pages(const json& m, const char* which) {
+    const json* pages = list(m, which);
+    if (!pages) fail("not a cooked manifest (no \"" + std::string(which) + "\")");
     if (pages->size() > limits::kManifestPages)
         fail("more than " + std::to_string(limits::kManifestPages) + " pages");
     std::vector<std::string> out;

@@ -69,6 +69,8 @@ struct PageSize {
 nlohmann::json parse_manifest(const std::string& text);
 // The names of its pages (the half-size ones when `half`): plain file names beside the manifest.
 std::vector<std::string> manifest_pages(const nlohmann::json& manifest, bool half);
+// The same for the list named `which` ("atlases", "atlases_mid", "atlases_half").
+std::vector<std::string> manifest_pages(const nlohmann::json& manifest, const char* which);
 // The tree under "root", every rectangle checked against `pages` as decoded, at `page_scale`
 // pixels per stage unit.
 std::shared_ptr<ArtNode> read_manifest_tree(const nlohmann::json& manifest,

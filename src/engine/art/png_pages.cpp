@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "engine/app/files.hpp"
+#include "engine/art/webp_pages.hpp"
 
 namespace engine {
 
@@ -49,6 +50,8 @@ SDL_Surface* read_page(const std::filesystem::path& path, int shrink_by, std::st
     std::string bytes;
     if (read_data_file(path, limits::kPageBytes, bytes, error) != ReadResult::Ok) return nullptr;
     const std::string name = path.string();
+    // The browser's pages are WebP; the reader goes by what the file is, not by its name.
+    if (is_webp(bytes)) return read_webp_page(bytes, name, shrink_by, error);
     // The size comes from the header, before libpng allocates or decodes anything.
     static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     const auto* head = reinterpret_cast<const unsigned char*>(bytes.data());

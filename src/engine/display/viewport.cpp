@@ -10,10 +10,12 @@ namespace engine {
 namespace {
 
 // Art is cooked at two pixels per unit; where the stage is shown at 1:1 or smaller, half-size
-// textures look the same, cost a quarter of the memory and draw faster. The margin keeps a
-// window a few pixels larger than the stage on the small art.
+// textures look the same, cost a quarter of the memory and draw faster, and up to 1.5:1 the
+// middle size does (a phone held upright; art that has no middle size reads the full one). The
+// margin keeps a window a few pixels larger than the stage on the smaller art.
 constexpr double kCookedScale = 2;
-constexpr double kFullSizeAbove = 1.05;
+constexpr double kMiddleScale = 1.5;
+constexpr double kMargin = 1.05;
 
 }  // namespace
 
@@ -55,7 +57,8 @@ Point Viewport::to_window(Point s) const {
 }
 
 double Viewport::texture_scale() const {
-    return scale_ > kFullSizeAbove ? kCookedScale : kCookedScale / 2;
+    if (scale_ > kMiddleScale * kMargin) return kCookedScale;
+    return scale_ > kMargin ? kMiddleScale : kCookedScale / 2;
 }
 
 bool Viewport::needs_present(std::uint64_t revision) const {

@@ -39,8 +39,9 @@ class Viewport {
     // A stage point in window points.
     Point to_window(Point stage_point) const;
 
-    // Texture pixels per stage unit for art loaded now: the cooked full size only where the
-    // letterboxed stage is shown larger than 1:1, half size otherwise.
+    // Texture pixels per stage unit for art loaded now: the cooked full size (2) where the
+    // letterboxed stage is shown larger than 1.5:1, the middle size (1.5) down to 1:1, half size
+    // (1) at 1:1 or smaller.
     double texture_scale() const;
 
     // Present-on-change: whether the output must be drawn again, the display tree being at

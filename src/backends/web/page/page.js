@@ -146,7 +146,9 @@
   function pagesOf(rel) {
     const p = list.pages[rel];
     if (!p) return [];
-    return density >= 2 || !p.half.length ? p.full : p.half;
+    // As the program picks: the smallest size at or above the density, else the full one.
+    if (density <= 1 && p.half.length) return p.half;
+    return density <= 1.5 && p.mid && p.mid.length ? p.mid : p.full;
   }
 
   // What a page that has a cache to read them back from lets go once the program has read
@@ -155,7 +157,7 @@
   function letGo() {
     if (!cache) return;
     for (const rel of written.splice(0)) {
-      if (!/\.png$/.test(rel)) continue;
+      if (!/\.(png|webp)$/.test(rel)) continue;
       try {
         Module.FS.unlink(`/data/${rel}`);
         local.delete(rel);
@@ -650,7 +652,8 @@
       // The title's art beside the program, not after it: the density is the program's to say,
       // so it is guessed here as the stage's size in device pixels suggests (a wrong guess costs
       // bytes, never a wrong picture: the program asks for what it reads).
-      density = Math.min(innerWidth / STAGE_W, innerHeight / STAGE_H) * devicePixelRatio > 1 ? 2 : 1;
+      const k = Math.min(innerWidth / STAGE_W, innerHeight / STAGE_H) * devicePixelRatio;
+      density = k > 1.5 * 1.05 ? 2 : k > 1.05 ? 1.5 : 1;
       ahead('art/screens/title.json');
       for (const page of pagesOf('art/screens/title.json')) ahead(page);
       const [wasm, glue] = await Promise.all([need('stardoor.wasm'), need('stardoor.js')]);
