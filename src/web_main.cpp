@@ -54,6 +54,11 @@ EMSCRIPTEN_KEEPALIVE void stardoor_press(double x, double y) {
     if (platform) platform->press(x, y);
 }
 
+// 1 while a press waits for the game to be ready.
+EMSCRIPTEN_KEEPALIVE int stardoor_holding() {
+    return platform && platform->holding() ? 1 : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE void stardoor_move(double x, double y) {
     if (platform) platform->move(x, y);
 }
@@ -73,10 +78,6 @@ EMSCRIPTEN_KEEPALIVE void stardoor_resize(int w, int h) {
 // 0: the page is shown again, 1: the page went to the background.
 EMSCRIPTEN_KEEPALIVE void stardoor_event(int e) {
     if (platform) platform->send(e ? engine::AppEvent::Deactivate : engine::AppEvent::Activate);
-}
-
-EMSCRIPTEN_KEEPALIVE double stardoor_texture_scale() {
-    return platform ? platform->texture_scale() : 2;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* stardoor_expect(const char* line) {

@@ -141,6 +141,7 @@ update(path.join(out, 'files.json'), listing);
 // The service worker keeps one version: its own, named by everything the page is made of, so a
 // new build is a new worker that the browser finds on its next visit.
 const shell = ['index.html', 'page.js', 'files.json', 'manifest.json', 'audio_worklet.js', ...icons.map((n) => `icon-${n}.png`)];
+if (fs.existsSync(path.join(out, 'title-light.webp'))) shell.push('title-light.webp');  // tools/web_build.sh draws it
 const version = crypto.createHash('sha1');
 for (const f of shell) version.update(fs.readFileSync(path.join(out, f)));
 const worker = fs.readFileSync(path.join(args.page, 'sw.js'), 'utf8');

@@ -27,6 +27,10 @@ EM_ASYNC_JS(void, stardoor_fetch_file, (const char* path, double texture_scale),
 EM_JS(void, stardoor_stored, (const char* path), {
     Module.stardoorStored(UTF8ToString(path));
 });
+
+EM_JS(void, stardoor_soon, (const char* paths), {
+    Module.stardoorSoon(UTF8ToString(paths));
+});
 // clang-format on
 
 }  // namespace
@@ -78,6 +82,12 @@ void WebPlatform::stored(const std::filesystem::path& file) {
     stardoor_stored(file.c_str());
 }
 
+void WebPlatform::read_soon(const std::vector<std::filesystem::path>& files) {
+    std::string lines;
+    for (const auto& f : files) lines += f.string() + "\n";
+    stardoor_soon(lines.c_str());
+}
+
 void WebPlatform::open_url(const std::string& url) {
     EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, url.c_str());
 }
@@ -113,6 +123,12 @@ void WebPlatform::frame(double dt) {
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     session_->app().frame(dt);
     if (quit_) return;
+    if (held_ && session_->ready()) {
+        const auto [x, y] = *held_;
+        held_.reset();
+        press(x, y);
+        if (held_released_) release();
+    }
     if (viewport_.needs_present(engine::display_revision())) present();
 }
 
@@ -126,6 +142,13 @@ void WebPlatform::tap(double css_x, double css_y) {
 
 void WebPlatform::press(double css_x, double css_y) {
     if (!session_ || quit_) return;
+    if (!session_->ready()) {
+        if (!held_) {
+            held_ = {css_x, css_y};
+            held_released_ = false;
+        }
+        return;
+    }
     const auto p = viewport_.to_stage({css_x, css_y});
     if (!p) return;
     ++taps_;
@@ -133,7 +156,7 @@ void WebPlatform::press(double css_x, double css_y) {
 }
 
 void WebPlatform::move(double css_x, double css_y) {
-    if (!session_ || quit_ || !session_->app().pointer().down()) return;
+    if (!session_ || quit_ || held_ || !session_->app().pointer().down()) return;
     if (const auto p = viewport_.to_stage({css_x, css_y}))
         session_->app().pointer().move(p->x, p->y);
     else
@@ -141,7 +164,8 @@ void WebPlatform::move(double css_x, double css_y) {
 }
 
 void WebPlatform::release() {
-    if (session_) session_->app().pointer().release();
+    if (held_) held_released_ = true;
+    if (session_ && !held_) session_->app().pointer().release();
 }
 
 void WebPlatform::key(const std::string& name, bool shift) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "backends/sdl_common/sdl_libraries.hpp"
 #include "backends/web/web_audio.hpp"
@@ -49,6 +50,8 @@ class WebPlatform : public engine::Platform {
     void make_local(const std::filesystem::path& path) const override;
     // Copied to the page's storage (localStorage), or its key removed where the file went.
     void stored(const std::filesystem::path& file) override;
+    // Handed to the page, which fetches these before the rest of the background.
+    void read_soon(const std::vector<std::filesystem::path>& files) override;
 
     // Makes the session and draws its first picture (the title).
     void start(const engine::SessionFactory& factory);
@@ -56,7 +59,8 @@ class WebPlatform : public engine::Platform {
     void frame(double dt);
     // A tap at a point of the canvas, in CSS pixels from its top left corner.
     void tap(double css_x, double css_y);
-    // A finger or the mouse button comes down (it taps there), moves, and is lifted.
+    // A finger or the mouse button comes down (it taps there), moves, and is lifted. A press
+    // before the game is ready (its start-up still reading files) is held and made once it is.
     void press(double css_x, double css_y);
     void move(double css_x, double css_y);
     void release();
@@ -65,6 +69,8 @@ class WebPlatform : public engine::Platform {
     void resize(int css_w, int css_h);
     void send(engine::AppEvent e);
     bool quitted() const { return quit_; }
+    // A press waits for the game to be ready.
+    bool holding() const { return held_.has_value(); }
 
     // For the page's tests: a play-script `expect` line (empty when it holds), and where on the
     // canvas (CSS pixels) the painted centre of a visible object lies.
@@ -87,6 +93,10 @@ class WebPlatform : public engine::Platform {
     double fps_ = 15;
     bool quit_ = false;
     int taps_ = 0;  // taps that reached the stage, for the page's tests
+    // The first press before the game was ready, in CSS pixels, and whether it was lifted since;
+    // later ones are the same impatience and must not become taps on the next screen.
+    std::optional<std::pair<double, double>> held_;
+    bool held_released_ = false;
     std::function<void(engine::AppEvent)> app_event_;
     std::mt19937_64 rng_{std::random_device{}()};
     std::uniform_real_distribution<double> dist_{0.0, 1.0};

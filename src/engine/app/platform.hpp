@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/app/files.hpp"
 #include "engine/audio/audio.hpp"
@@ -50,6 +51,9 @@ class Platform : public FileSource {
     // A file of store_dir() was written or moved aside (its name is then gone): a platform whose
     // folder does not outlive the program (a browser page) keeps it where it does.
     virtual void stored(const std::filesystem::path& file) { (void)file; }
+    // The files the app is likely to read next, the likeliest first, in place of what it said
+    // before: a platform whose files arrive late (a browser page) fetches these first.
+    virtual void read_soon(const std::vector<std::filesystem::path>& files) { (void)files; }
 };
 
 }  // namespace engine

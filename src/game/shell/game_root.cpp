@@ -11,6 +11,7 @@
 #include "game/shell/game_state.hpp"
 #include "game/shell/ingame_menu.hpp"
 #include "game/shell/intro.hpp"
+#include "game/shell/next_screens.hpp"
 #include "game/shell/saved_game.hpp"
 #include "game/shell/screen_flow.hpp"
 #include "game/shell/screens.hpp"
@@ -127,6 +128,7 @@ void GameRoot::show_title() {
     shown_label_ = "title";
     auto& root = app_.stage().root();
     root.add_child_at(screen_, 0);
+    tell_next();
 }
 
 void GameRoot::show_screen(const std::string& label) {
@@ -157,6 +159,14 @@ void GameRoot::show_screen(const std::string& label) {
             flow_->standard_entry(*row);
             break;
     }
+    tell_next();
+}
+
+void GameRoot::tell_next() {
+    std::vector<std::filesystem::path> files;
+    for (const auto& label : next_screens(shown_label_, current_scene))
+        files.push_back(platform().data_dir() / "art" / "screens" / (label + ".json"));
+    platform().read_soon(files);
 }
 
 void GameRoot::add_overlay(const engine::DisplayPtr& overlay) {

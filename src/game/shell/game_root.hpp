@@ -123,6 +123,9 @@ class GameRoot {
     bool ready() const;
 
   private:
+    // Tells the platform which screens' art the player can reach next from the one shown.
+    void tell_next();
+
     engine::App& app_;
     engine::ArtLibrary art_;
     GameSettings settings_;

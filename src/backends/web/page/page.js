@@ -12,14 +12,31 @@
   const fill = document.getElementById('fill');
   const notice = document.getElementById('notice');
   const turn = document.getElementById('turn');
-  const stats = { titleMs: null, network: 0, files: 0, prefetchDone: false };
+  const light = document.getElementById('light');
+  const sign = document.getElementById('sign');
+  // lightMs: the title's light picture shown; titleMs: the program's own title drawn.
+  const stats = { lightMs: null, titleMs: null, network: 0, files: 0, prefetchDone: false, signs: 0, heldTaps: 0 };
+  light.addEventListener('load', () => { if (stats.lightMs === null) stats.lightMs = performance.now(); });
+  light.addEventListener('error', () => light.remove());
+  if (light.complete && light.naturalWidth) stats.lightMs = performance.now();
   const frameMs = [];
   if (performance.setResourceTimingBufferSize) performance.setResourceTimingBufferSize(5000);
 
   // ---- Files: the page's cache first, the network once ------------------------------------
+  // What the program waits for, and the pages it reads next, go before anything else: while one
+  // is on its way the background stops and what it had under way is put back (on a slow line
+  // every byte it takes is a byte the player waits for). The background then goes by what the
+  // game says comes next from the screen shown, then by the listing's order.
   let list = null;  // files.json: {files: {REL: {size, hash}}, order: [REL...], pages: {...}}
   let cache = null;
-  const pending = new Map();
+  const have = new Set();     // fetched in this page's life (in the page's cache, or in `kept`)
+  const kept = new Map();     // bytes the program reads next, or fetched with no cache to keep them
+  const local = new Set();    // in the program's file system now
+  const inflight = new Map(); // REL -> {promise, control, wanted}
+  const wanted = new Set();   // what the program waits for or reads next
+  let soon = [];              // what the game says comes next, the likeliest first
+  const retry = [];           // background fetches put back for a wanted one
+  let resume = null, resumed = Promise.resolve();
 
   async function openCache() {
     try {
@@ -34,15 +51,20 @@
     return f ? `${rel}?v=${f.hash}` : rel;
   }
 
-  async function fetchBytes(rel) {
+  async function fromCache(rel) {
+    if (!cache) return null;
+    try {
+      const hit = await cache.match(urlOf(rel));
+      if (hit) return new Uint8Array(await hit.arrayBuffer());
+    } catch (e) { /* a broken cache entry is fetched again */ }
+    return null;
+  }
+
+  async function fetchBytes(rel, signal) {
+    const hit = await fromCache(rel);
+    if (hit) return hit;
     const url = urlOf(rel);
-    if (cache) {
-      try {
-        const hit = await cache.match(url);
-        if (hit) return new Uint8Array(await hit.arrayBuffer());
-      } catch (e) { /* a broken cache entry is fetched again */ }
-    }
-    const res = await fetch(url);
+    const res = await fetch(url, { signal });
     if (!res.ok) {
       const e = new Error(`${rel}: ${res.status}`);
       e.status = res.status;
@@ -59,16 +81,63 @@
     return body;
   }
 
-  // What the page has fetched in the background, where it has no cache to keep it in.
-  const kept = new Map();
-
-  function once(rel) {
-    if (!pending.has(rel)) {
-      const p = fetchBytes(rel).then((bytes) => { fetched.add(rel); progress(); return bytes; });
-      p.catch(() => pending.delete(rel));
-      pending.set(rel, p);
+  // One fetch per file at a time; its bytes are held only by whoever waits for them.
+  function get(rel, isWanted) {
+    let f = inflight.get(rel);
+    if (f) {
+      f.wanted = f.wanted || isWanted;
+      return f.promise;
     }
-    return pending.get(rel);
+    const control = new AbortController();
+    f = { control, wanted: isWanted };
+    f.promise = fetchBytes(rel, control.signal).then((bytes) => {
+      have.add(rel);
+      progress();
+      return bytes;
+    });
+    f.promise.then(() => inflight.delete(rel), () => inflight.delete(rel));
+    inflight.set(rel, f);
+    return f.promise;
+  }
+
+  function want(rel) {
+    wanted.add(rel);
+    if (!resume) resumed = new Promise((r) => { resume = r; });
+    // A small file is let finish: it is through before its abort would give anything back.
+    for (const [r, f] of inflight) if (!f.wanted && ((list.files[r] || {}).size || 0) > 64 << 10) f.control.abort();
+    waiting();
+  }
+  function unwant(rel) {
+    wanted.delete(rel);
+    if (!wanted.size && resume) {
+      const r = resume;
+      resume = null;
+      r();
+    }
+    waiting();
+  }
+
+  // The program needs these bytes now.
+  async function need(rel) {
+    if (kept.has(rel)) return kept.get(rel);
+    const hit = await fromCache(rel);
+    if (hit) return hit;
+    const bytes = get(rel, true);  // marked wanted before the background is stopped
+    want(rel);
+    try {
+      return await bytes;
+    } finally {
+      unwant(rel);
+    }
+  }
+
+  // The program reads this next (a page of the manifest it is reading): fetched as if needed,
+  // kept until it is read.
+  function ahead(rel) {
+    if (kept.has(rel) || local.has(rel) || wanted.has(rel) || (cache && have.has(rel))) return;
+    const bytes = get(rel, true);
+    want(rel);
+    bytes.then((b) => { if (!local.has(rel)) kept.set(rel, b); }, () => {}).finally(() => unwant(rel));
   }
 
   // Which atlas pages the game will read for a manifest: the program says at which density
@@ -82,18 +151,34 @@
     return density <= 1.5 && p.mid && p.mid.length ? p.mid : p.full;
   }
 
+  // What a page that has a cache to read them back from lets go once the program has read
+  // them: the atlas pages, decoded into textures by then and read again only at a next visit.
+  const written = [];
+  function letGo() {
+    if (!cache) return;
+    for (const rel of written.splice(0)) {
+      if (!/\.(png|webp)$/.test(rel)) continue;
+      try {
+        Module.FS.unlink(`/data/${rel}`);
+        local.delete(rel);
+      } catch (e) { /* already gone */ }
+    }
+  }
+
   // The file gate: the program waits here (asyncify) until the file is in its file system.
   async function gate(path, scale) {
     if (scale > 0) density = scale;
     const rel = path.replace(/^\/data\//, '');
     if (!list.files[rel]) return;  // not ours: the program finds no file, as on a disk
-    for (const page of pagesOf(rel)) once(page).catch(() => {});  // read next: ask for them now
+    for (const page of pagesOf(rel)) ahead(page);  // read next: ask for them now
     for (let tries = 1; ; tries++) {
       try {
-        const bytes = kept.get(rel) || await once(rel);
-        kept.delete(rel);
+        const bytes = await need(rel);
         Module.FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
         Module.FS.writeFile(path, bytes);
+        kept.delete(rel);
+        local.add(rel);
+        written.push(rel);
         notice.hidden = true;
         return;
       } catch (e) {
@@ -112,15 +197,24 @@
     }
   }
 
+  // The game names the screens one tap away (their manifests); their pages follow each.
+  function readSoon(text) {
+    soon = [];
+    for (const path of text.split('\n')) {
+      const rel = path.replace(/^\/data\//, '');
+      if (!list || !list.files[rel]) continue;
+      soon.push(rel, ...pagesOf(rel));
+    }
+  }
+
   // ---- Progress ----------------------------------------------------------------------------
-  const fetched = new Set();
   let plan = [];
   function progress() {
     let total = 0, done = 0;
     for (const rel of plan) {
       const size = (list.files[rel] || {}).size || 0;
       total += size;
-      if (fetched.has(rel)) done += size;
+      if (have.has(rel) || local.has(rel)) done += size;
     }
     if (!total) return;
     const pc = ((100 * done) / total).toFixed(1);
@@ -213,6 +307,21 @@
     });
   }
 
+  function nextInBackground() {
+    const free = (rel) => !have.has(rel) && !local.has(rel) && !kept.has(rel) && !inflight.has(rel);
+    while (retry.length) {
+      const rel = retry.shift();
+      if (free(rel)) return rel;
+    }
+    for (const rel of soon) if (free(rel)) return rel;
+    while (planned < plan.length) {
+      const rel = plan[planned++];
+      if (free(rel)) return rel;
+    }
+    return null;
+  }
+  let planned = 0;
+
   async function prefetch() {
     plan = [];
     for (const rel of list.order) {
@@ -220,15 +329,24 @@
       for (const page of pagesOf(rel)) plan.push(page);
     }
     progress();
-    let next = 0;
     const worker = async () => {
-      while (next < plan.length) {
-        const rel = plan[next++];
-        if (pending.has(rel)) continue;
+      for (;;) {
+        while (wanted.size) await resumed;
+        const rel = nextInBackground();
+        if (!rel) return;
         try {
-          const bytes = await once(rel);
-          if (!cache) kept.set(rel, bytes);
-        } catch (e) { /* fetched again when the game reads it */ }
+          // Kept from an earlier visit: nothing to fetch, and no bytes to hold.
+          if (cache && await cache.match(urlOf(rel)).catch(() => null)) {
+            have.add(rel);
+            progress();
+            continue;
+          }
+          const bytes = await get(rel, false);
+          if (!cache && !local.has(rel)) kept.set(rel, bytes);  // nowhere else to keep it
+        } catch (e) {
+          if (e.name === 'AbortError') retry.push(rel);  // put back for a wanted file
+          /* otherwise fetched again when the game reads it */
+        }
       }
     };
     await Promise.all([worker(), worker(), worker()]);
@@ -273,21 +391,50 @@
   }
 
   // ---- Calls into the program, one at a time (a call may wait for a file) ------------------
-  let chain = Promise.resolve();
+  // None before the program has drawn its title: a tap made on the light title waits here.
+  let opened = null;
+  let chain = new Promise((r) => { opened = r; });
   let lastCallMs = 0;  // how long the last call took, waits for files included
+  let busy = false;    // a call is running (it may be waiting for a file)
   function call(name, ret, types, args) {
     const p = chain.then(async () => {
       const t = performance.now();
-      const r = await Module.ccall(name, ret, types, args, { async: true });
-      lastCallMs = performance.now() - t;
-      if (name === 'stardoor_frame') {
-        frameMs.push(lastCallMs);
-        if (frameMs.length > 600) frameMs.splice(0, 300);
+      busy = true;
+      try {
+        return await Module.ccall(name, ret, types, args, { async: true });
+      } finally {
+        busy = false;
+        lastCallMs = performance.now() - t;
+        if (name === 'stardoor_frame') {
+          frameMs.push(lastCallMs);
+          if (frameMs.length > 600) frameMs.splice(0, 300);
+        }
+        letGo();
+        waiting();
       }
-      return r;
     });
     chain = p.catch((e) => console.error(e));
     return p;
+  }
+
+  // ---- The sign that something is coming: from 0.3 s of a tap waiting for its effect (held
+  // until the game is ready, or behind a call that waits for its files) ------------------------
+  let tapWaits = 0, held = false, tapped = false, signTimer = 0;
+  function waiting() {
+    const on = tapWaits > 0 || held || (tapped && busy && wanted.size > 0);
+    if (!on) {
+      clearTimeout(signTimer);
+      signTimer = 0;
+      sign.hidden = true;
+    } else if (!signTimer && sign.hidden) {
+      signTimer = setTimeout(() => {
+        signTimer = 0;
+        if (tapWaits > 0 || held || (tapped && busy && wanted.size > 0)) {
+          sign.hidden = false;
+          stats.signs++;
+        }
+      }, 300);
+    }
   }
 
   // ---- Frames: a timeout at the game's rate; a hidden page's timers are slowed by the browser
@@ -303,6 +450,7 @@
     const dt = (now - last) / 1000;
     last = now;
     const rate = await call('stardoor_frame', 'number', ['number'], [dt]);
+    if (held) held = (await call('stardoor_holding', 'number', [], [])) === 1;
     if (rate === 0) {
       stopped = true;
       awake = false;
@@ -333,7 +481,17 @@
       e.preventDefault();
       const r = canvas.getBoundingClientRect();
       pressed = true;
-      call('stardoor_press', null, ['number', 'number'], [e.clientX - r.left, e.clientY - r.top]);
+      tapped = true;
+      tapWaits++;
+      waiting();
+      const x = e.clientX - r.left, y = e.clientY - r.top;
+      call('stardoor_press', null, ['number', 'number'], [x, y])
+        .then(() => call('stardoor_holding', 'number', [], []))
+        .then((h) => {
+          held = h === 1;
+          if (held) stats.heldTaps++;
+        })
+        .finally(() => { tapWaits--; waiting(); });
       keepAwake();  // where the browser wants a gesture first
     });
     canvas.addEventListener('pointerup', (e) => {
@@ -398,16 +556,22 @@
   // ---- Start -------------------------------------------------------------------------------
   async function start() {
     restoreStore();
-    listen();
-    const ok = await call('stardoor_start', 'number', ['string', 'number', 'number', 'string', 'string'],
-      [cpuFamily(), innerWidth, innerHeight, params.get('store_host') || '', params.get('developer_id') || '']);
+    const ok = await Module.ccall('stardoor_start', 'number', ['string', 'number', 'number', 'string', 'string'],
+      [cpuFamily(), innerWidth, innerHeight, params.get('store_host') || '', params.get('developer_id') || ''],
+      { async: true });
+    letGo();
+    // Title pages of a wrong guess are never read: not waited for, not kept.
+    for (const [rel, f] of inflight) if (/^art\/screens\/title\./.test(rel) && !local.has(rel)) f.control.abort();
+    kept.clear();
     if (!ok) {
       notice.textContent = 'This browser cannot draw the game (WebGL is off).';
       notice.hidden = false;
       return;
     }
     stats.titleMs = performance.now();  // since the page began to load
+    light.remove();  // the program's own title is drawn over it: sharp from here
     loading.classList.add('title');
+    opened();  // what was tapped meanwhile goes in now
     last = performance.now();
     schedule();
     awake = true;
@@ -420,6 +584,7 @@
     canvas,
     stardoorFetch: gate,
     stardoorStored: stored,
+    stardoorSoon: readSoon,
     print: (t) => console.log(t),
     printErr: (t) => console.warn(t),
     onRuntimeInitialized: () => { start(); },
@@ -478,12 +643,20 @@
   };
 
   place();
+  listen();  // a tap on the light title is kept until the program runs
   (async () => {
     try {
       await openCache();
       const res = await fetch('files.json', { cache: 'no-cache' });
       list = await res.json();
-      const [wasm, glue] = await Promise.all([once('stardoor.wasm'), once('stardoor.js')]);
+      // The title's art beside the program, not after it: the density is the program's to say,
+      // so it is guessed here as the stage's size in device pixels suggests (a wrong guess costs
+      // bytes, never a wrong picture: the program asks for what it reads).
+      const k = Math.min(innerWidth / STAGE_W, innerHeight / STAGE_H) * devicePixelRatio;
+      density = k > 1.5 * 1.05 ? 2 : k > 1.05 ? 1.5 : 1;
+      ahead('art/screens/title.json');
+      for (const page of pagesOf('art/screens/title.json')) ahead(page);
+      const [wasm, glue] = await Promise.all([need('stardoor.wasm'), need('stardoor.js')]);
       Module.wasmBinary = wasm;
       const script = document.createElement('script');
       script.src = URL.createObjectURL(new Blob([glue], { type: 'text/javascript' }));
