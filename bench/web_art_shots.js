@@ -5,7 +5,7 @@
 // Usage: node bench/web_art_shots.js BUILD_WEB_DIR OUT_DIR [PROGRAM]
 //   PROGRAM (default: BUILD_WEB_DIR/../stardoor) writes the saved games from given lines.
 'use strict';
-const { execFileSync, spawn } = require('child_process');
+const { execFileSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
@@ -13,9 +13,8 @@ const path = require('path');
 const webDir = path.resolve(process.argv[2] || 'build/web');
 const outDir = path.resolve(process.argv[3] || 'shots');
 const program = path.resolve(process.argv[4] || path.join(webDir, '..', 'stardoor'));
-const cache = process.env.STARDOOR_CACHE || path.join(os.homedir(), '.cache', 'stardoor');
-const playwright = require(path.join(cache, 'node', 'node_modules', 'playwright-core'));
-const chromium = process.env.STARDOOR_CHROMIUM || '/usr/bin/chromium';
+const common = require('./web_common');
+const { playwright, chromium } = common;
 
 const viewports = [
   ['upright', { width: 390, height: 844 }, 3],
@@ -41,18 +40,7 @@ function savedGame(screen) {
   }
 }
 
-function serve() {
-  return new Promise((resolve) => {
-    const child = spawn(process.execPath, [path.join(__dirname, '..', 'tools', 'web_serve.js'), '--root', webDir, '--port', '0'],
-      { stdio: ['ignore', 'pipe', 'inherit'] });
-    let out = '';
-    child.stdout.on('data', (d) => {
-      out += d;
-      const m = out.match(/http:\/\/127\.0\.0\.1:\d+\//);
-      if (m) resolve({ child, url: m[0] });
-    });
-  });
-}
+const serve = () => common.serve(webDir);
 
 async function until(page, line, seconds = 60) {
   const end = Date.now() + seconds * 1000;

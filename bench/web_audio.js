@@ -8,16 +8,14 @@
 // longest task, which the sound must outlast, and any console warning about audio.
 // Usage: node bench/web_audio.js [build/web] [RATES, default 1,4]   (after ./play web or ./test)
 'use strict';
-const { spawn } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
 
 const webDir = path.resolve(process.argv[2] || 'build/web');
 const rates = (process.argv[3] || '1,4').split(',').map(Number);
-const cache = process.env.STARDOOR_CACHE || path.join(os.homedir(), '.cache', 'stardoor');
-const playwright = require(path.join(cache, 'node', 'node_modules', 'playwright-core'));
-const chromium = process.env.STARDOOR_CHROMIUM || '/usr/bin/chromium';
+const common = require('./web_common');
+const { playwright, chromium } = common;
 
 // Ten screen changes from the first location, each tap as soon as the last screen shows: five
 // screens entered for the first time (their art decoded on the page's thread) and back again.
@@ -27,18 +25,7 @@ const walk = [
   ['hs_s01_ExitLeft', 'scene02'], ['hs_Back', 'scene01'],
 ];
 
-function serve() {
-  return new Promise((resolve) => {
-    const child = spawn(process.execPath, [path.join(__dirname, '..', 'tools', 'web_serve.js'), '--root', webDir, '--port', '0'],
-      { stdio: ['ignore', 'pipe', 'inherit'] });
-    let out = '';
-    child.stdout.on('data', (d) => {
-      out += d;
-      const m = out.match(/http:\/\/127\.0\.0\.1:\d+\//);
-      if (m) resolve({ child, url: m[0] });
-    });
-  });
-}
+const serve = () => common.serve(webDir);
 
 // Runs in the page before its scripts: the callbacks of a page-thread audio node, and long tasks.
 function instrument() {

@@ -5,28 +5,15 @@
 // Usage: node bench/web_measure.js [build/web]   (after ./play web or ./test)
 //   STARDOOR_VIEWPORTS=WxH@D,... measures those instead (for example 960x540@1).
 'use strict';
-const { spawn } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
 
 const webDir = path.resolve(process.argv[2] || 'build/web');
-const cache = process.env.STARDOOR_CACHE || path.join(os.homedir(), '.cache', 'stardoor');
-const playwright = require(path.join(cache, 'node', 'node_modules', 'playwright-core'));
-const chromium = process.env.STARDOOR_CHROMIUM || '/usr/bin/chromium';
+const common = require('./web_common');
+const { playwright, chromium } = common;
 
-function serve() {
-  return new Promise((resolve) => {
-    const child = spawn(process.execPath, [path.join(__dirname, '..', 'tools', 'web_serve.js'), '--root', webDir, '--port', '0'],
-      { stdio: ['ignore', 'pipe', 'inherit'] });
-    let out = '';
-    child.stdout.on('data', (d) => {
-      out += d;
-      const m = out.match(/http:\/\/127\.0\.0\.1:\d+\//);
-      if (m) resolve({ child, url: m[0] });
-    });
-  });
-}
+const serve = () => common.serve(webDir);
 
 async function run(url, viewport, scale) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'stardoor-bench-'));

@@ -10,16 +10,15 @@
 //    not fetched yet, takes to open.
 // Usage: node bench/web_slowline.js [build/web] [only-this-display]   (after ./play web or ./test)
 'use strict';
-const { spawn, execFileSync } = require('child_process');
+const { execFileSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
 
 const webDir = path.resolve(process.argv[2] || 'build/web');
 const only = process.argv[3] || '';
-const cache = process.env.STARDOOR_CACHE || path.join(os.homedir(), '.cache', 'stardoor');
-const playwright = require(path.join(cache, 'node', 'node_modules', 'playwright-core'));
-const chromium = process.env.STARDOOR_CHROMIUM || '/usr/bin/chromium';
+const common = require('./web_common');
+const { playwright, chromium } = common;
 
 const LINE = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 };
 const DISPLAYS = [
@@ -33,18 +32,7 @@ const WALK = [['hs_cu_Letter', 'cu_Letter'], ['hs_Back', 'scene01'], ['hs_s01_Ex
   ['hs_s01_ExitLeft', 'scene02'], ['hs_s02_Exit', 'scene10'], ['hs_Back', 'scene02'], ['hs_Back', 'scene01']];
 const FAR = 'scene08';  // a saved game there: late in the background's order, far from the start
 
-function serve() {
-  return new Promise((resolve) => {
-    const child = spawn(process.execPath, [path.join(__dirname, '..', 'tools', 'web_serve.js'), '--root', webDir, '--port', '0'],
-      { stdio: ['ignore', 'pipe', 'inherit'] });
-    let out = '';
-    child.stdout.on('data', (d) => {
-      out += d;
-      const m = out.match(/http:\/\/127\.0\.0\.1:\d+\//);
-      if (m) resolve({ child, url: m[0] });
-    });
-  });
-}
+const serve = () => common.serve(webDir);
 
 // A saved game on FAR (as the browser's screens test makes one), written by the desktop program from the game's own tables.
 function savedGame() {
