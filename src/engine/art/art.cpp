@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 #include <thread>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -110,20 +110,41 @@ void build_mask(Picture& pic, const SDL_Surface* page, double scale, int x, int 
     pic.mask_h = (h + step - 1) / step;
     pic.alpha.assign(static_cast<std::size_t>(pic.mask_w) * pic.mask_h, 0);
     const auto* px = static_cast<const std::uint8_t*>(page->pixels);
+    const auto row = [&](int r) {
+        return px + static_cast<std::size_t>(y + r) * page->pitch +
+               static_cast<std::size_t>(x) * 4 + 3;
+    };
+    // One pixel a sample (the half-size pages the window reads): the map is the alpha itself.
+    if (step == 1) {
+        for (int my = 0; my < pic.mask_h; ++my) {
+            const std::uint8_t* a = row(my);
+            std::uint8_t* out = pic.alpha.data() + static_cast<std::size_t>(my) * pic.mask_w;
+            for (int mx = 0; mx < pic.mask_w; ++mx) out[mx] = a[static_cast<std::size_t>(mx) * 4];
+        }
+        return;
+    }
     // Row by row into one line of sums: the same sums and counts as block by block, read in
-    // the order the page lies in memory.
+    // the order the page lies in memory. Whole blocks first, the cut-short one at the edge last.
+    const int whole = w / step;
     std::vector<int> sums(static_cast<std::size_t>(pic.mask_w));
     for (int my = 0; my < pic.mask_h; ++my) {
         std::fill(sums.begin(), sums.end(), 0);
         const int rows = std::min(step, h - my * step);
         for (int dy = 0; dy < rows; ++dy) {
-            const std::uint8_t* a =
-                px + static_cast<std::size_t>(y + my * step + dy) * page->pitch + x * 4 + 3;
-            for (int mx = 0, sx = 0; mx < pic.mask_w; ++mx) {
-                int s = 0;
-                for (const int end = std::min(sx + step, w); sx < end; ++sx) s += a[sx * 4];
-                sums[static_cast<std::size_t>(mx)] += s;
+            const std::uint8_t* a = row(my * step + dy);
+            if (step == 2) {
+                for (int mx = 0; mx < whole; ++mx)
+                    sums[static_cast<std::size_t>(mx)] += a[mx * 8] + a[mx * 8 + 4];
+            } else {
+                for (int mx = 0; mx < whole; ++mx) {
+                    const std::uint8_t* b = a + static_cast<std::size_t>(mx) * step * 4;
+                    int s = 0;
+                    for (int k = 0; k < step; ++k) s += b[k * 4];
+                    sums[static_cast<std::size_t>(mx)] += s;
+                }
             }
+            for (int sx = whole * step; sx < w; ++sx)
+                sums[static_cast<std::size_t>(whole)] += a[sx * 4];
         }
         std::uint8_t* out = pic.alpha.data() + static_cast<std::size_t>(my) * pic.mask_w;
         for (int mx = 0; mx < pic.mask_w; ++mx) {
@@ -231,7 +252,8 @@ std::shared_ptr<ArtAsset> ArtLibrary::finish(DecodedArt& d, bool hit_masks) {
         for (const auto& c : b.cuts) {
             if (static_cast<std::size_t>(c.rect.atlas) != i) continue;
             c.pic->page = texture;
-            if (hit_masks) build_mask(*c.pic, page, d.page_scale, c.rect.x, c.rect.y, c.rect.w, c.rect.h);
+            if (hit_masks)
+                build_mask(*c.pic, page, d.page_scale, c.rect.x, c.rect.y, c.rect.w, c.rect.h);
         }
         SDL_FreeSurface(page);
         d.pages[i] = nullptr;
@@ -284,7 +306,8 @@ void ArtLibrary::make_textures(ArtAsset& asset) {
             into = [&pg, want = asset.page_sizes[i]](int w, int h) -> SDL_Surface* {
                 void* px = nullptr;
                 int pitch = 0;
-                if (w != want[0] || h != want[1] || SDL_LockTexture(pg.tex, nullptr, &px, &pitch) != 0)
+                if (w != want[0] || h != want[1] ||
+                    SDL_LockTexture(pg.tex, nullptr, &px, &pitch) != 0)
                     return nullptr;
                 return SDL_CreateRGBSurfaceWithFormatFrom(px, w, h, 32, pitch,
                                                           SDL_PIXELFORMAT_ABGR8888);
