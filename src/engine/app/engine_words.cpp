@@ -146,7 +146,7 @@ std::vector<ScriptWord> make_rows() {
          }},
         {.word = "screenshot",
          .args = {{"FILE"}},
-         .about = "write what the display shows as PNG (960 x 540)",
+         .about = "write what the display shows as PNG (960 x 540, 1920 x 1080 at --scale 2)",
          .runners = kRunsHeadless,
          .run = [](ScriptHost& h, const ScriptArgs& a) -> Result {
              if (!h.screenshot(a.word(0))) return "could not write " + a.word(0);
