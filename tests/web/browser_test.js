@@ -64,6 +64,13 @@ const stored = (page, key) => page.evaluate((k) => localStorage.getItem(k), key)
 
       // Once the background has fetched everything, a reload fetches nothing more.
       await page.waitForFunction(() => window.stardoor.stats.prefetchDone, null, { timeout: 120000 });
+      // A water read at start-up and let go by the page since is brought back when its screen
+      // shows it (the program stopped on a missing water page here), and play goes on.
+      await touch(page, 'hs_s01_ExitLeft');
+      await until(page, 'expect scene scene02');
+      await touch(page, 'hs_Back');
+      await until(page, 'expect scene scene01');
+      await holds(page, 'expect saved_scene scene01');
       await page.reload();
       await page.waitForFunction(() => window.stardoor && window.stardoor.stats.titleMs !== null, null, { timeout: 60000 });
       await until(page, 'expect ready yes');

@@ -313,6 +313,9 @@ void ArtLibrary::make_textures(ArtAsset& asset) {
                                                           SDL_PIXELFORMAT_ABGR8888);
             };
         try {
+            // Read again long after its manifest (a water shown anew, a menu opened again): the
+            // browser may have let the file go since, and brings it back here.
+            files_.make_local(asset.page_files[i]);
             pg.pixels = read_page(asset.page_files[i], asset.shrink, pg.error, into);
         } catch (const std::exception& e) {
             pg.error = asset.page_files[i].string() + ": " + e.what();
