@@ -14,7 +14,6 @@ const webDir = path.resolve(process.argv[2] || 'build/web');
 const outDir = path.resolve(process.argv[3] || 'shots');
 const program = path.resolve(process.argv[4] || path.join(webDir, '..', 'stardoor'));
 const common = require('./web_common');
-const { playwright, chromium } = common;
 
 const viewports = [
   ['upright', { width: 390, height: 844 }, 3],
@@ -66,12 +65,7 @@ async function tap(page, name) {
   try {
     for (const [name, viewport, scale] of viewports) {
       const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'stardoor-shots-profile-'));
-      const ctx = await playwright.chromium.launchPersistentContext(dir, {
-        executablePath: chromium, headless: true, chromiumSandbox: process.getuid?.() !== 0,
-        args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-          '--disable-component-update', '--disable-sync'],
-        hasTouch: true, viewport, deviceScaleFactor: scale,
-      });
+      const ctx = await common.launch(dir, viewport, scale);
       const page = await ctx.newPage();
       const start = async () => {
         await page.goto(url);

@@ -15,7 +15,6 @@ const path = require('path');
 const webDir = path.resolve(process.argv[2] || 'build/web');
 const rates = (process.argv[3] || '1,4').split(',').map(Number);
 const common = require('./web_common');
-const { playwright, chromium } = common;
 
 // Ten screen changes from the first location, each tap as soon as the last screen shows: five
 // screens entered for the first time (their art decoded on the page's thread) and back again.
@@ -56,12 +55,7 @@ function instrument() {
 
 async function run(url, rate) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'stardoor-bench-'));
-  const ctx = await playwright.chromium.launchPersistentContext(dir, {
-    executablePath: chromium, headless: true, chromiumSandbox: process.getuid?.() !== 0,
-    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync'],
-    hasTouch: true, viewport: { width: 844, height: 390 }, deviceScaleFactor: 2,
-  });
+  const ctx = await common.launch(dir, { width: 844, height: 390 }, 2);
   const page = await ctx.newPage();
   const warnings = [];
   page.on('console', (m) => {

@@ -23,4 +23,14 @@ function serve(webDir) {
   });
 }
 
-module.exports = { cache, playwright, chromium, serve };
+// Headless Chromium on a profile folder of its own, with touch, at a viewport and density.
+function launch(profile, viewport, scale, extra = {}) {
+  return playwright.chromium.launchPersistentContext(profile, {
+    executablePath: chromium, headless: true, chromiumSandbox: process.getuid?.() !== 0,
+    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync'],
+    hasTouch: true, viewport, deviceScaleFactor: scale, ...extra,
+  });
+}
+
+module.exports = { cache, playwright, chromium, serve, launch };

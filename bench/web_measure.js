@@ -11,18 +11,12 @@ const path = require('path');
 
 const webDir = path.resolve(process.argv[2] || 'build/web');
 const common = require('./web_common');
-const { playwright, chromium } = common;
 
 const serve = () => common.serve(webDir);
 
 async function run(url, viewport, scale) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'stardoor-bench-'));
-  const ctx = await playwright.chromium.launchPersistentContext(dir, {
-    executablePath: chromium, headless: true, chromiumSandbox: process.getuid?.() !== 0,
-    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync'],
-    hasTouch: true, viewport, deviceScaleFactor: scale,
-  });
+  const ctx = await common.launch(dir, viewport, scale);
   const page = await ctx.newPage();
   const title = async () => {
     await page.waitForFunction(() => window.stardoor && window.stardoor.stats.titleMs !== null, null, { timeout: 60000 });

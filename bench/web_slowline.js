@@ -18,7 +18,6 @@ const path = require('path');
 const webDir = path.resolve(process.argv[2] || 'build/web');
 const only = process.argv[3] || '';
 const common = require('./web_common');
-const { playwright, chromium } = common;
 
 const LINE = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 };
 const DISPLAYS = [
@@ -84,12 +83,7 @@ function processMemory(profile) {
 
 async function open(display, slow = true) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'stardoor-slowline-'));
-  const ctx = await playwright.chromium.launchPersistentContext(profile, {
-    executablePath: chromium, headless: true, chromiumSandbox: process.getuid?.() !== 0,
-    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync'],
-    hasTouch: true, isMobile: false, viewport: display.viewport, deviceScaleFactor: display.scale,
-  });
+  const ctx = await common.launch(profile, display.viewport, display.scale, { isMobile: false });
   const page = ctx.pages()[0] || await ctx.newPage();
   const cdp = await ctx.newCDPSession(page);
   if (slow) {
